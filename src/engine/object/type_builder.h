@@ -1,0 +1,252 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "base/maths.h"
+#include "engine/object/ref.h"
+#include "engine/object/type_info.h"
+
+namespace Engine {
+
+class EventBase;
+
+namespace Detail {
+template <class V>
+struct IsVector : std::false_type {};
+template <class V, class A>
+struct IsVector<std::vector<V, A>> : std::true_type {};
+template <class V>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+
+template <class V>
+void Construct(void* at) {
+    new (at) V();
+}
+template <class V>
+void Destroy(void* at) {
+    static_cast<V*>(at)->~V();
+}
+template <class V>
+void Copy(void* to, const void* from) {
+    *static_cast<V*>(to) = *static_cast<const V*>(from);
+}
+template <class V>
+ValueType MakeValueType(ValueKind kind, std::string name) {
+    return ValueType{kind, std::move(name), sizeof(V), &Construct<V>, &Destroy<V>, &Copy<V>};
+}
+std::string Demangle(const char* name);
+}  // namespace Detail
+
+/// The description of the C++ value type V: made once, on first use.
+template <class V>
+const ValueType& ValueTypeOf();
+
+namespace Detail {
+template <class V>
+ValueType DescribeValue() {
+    if constexpr (std::is_same_v<V, bool>) {
+        return MakeValueType<V>(ValueKind::Bool, "bool");
+    } else if constexpr (std::is_same_v<V, int>) {
+        return MakeValueType<V>(ValueKind::Int, "int");
+    } else if constexpr (std::is_same_v<V, std::int64_t>) {
+        return MakeValueType<V>(ValueKind::Int64, "long");
+    } else if constexpr (std::is_same_v<V, float>) {
+        return MakeValueType<V>(ValueKind::Float, "float");
+    } else if constexpr (std::is_same_v<V, double>) {
+        return MakeValueType<V>(ValueKind::Double, "double");
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        return MakeValueType<V>(ValueKind::String, "string");
+    } else if constexpr (std::is_same_v<V, Vector2>) {
+        return MakeValueType<V>(ValueKind::Vec2, "Vector2");
+    } else if constexpr (std::is_same_v<V, Vector3>) {
+        return MakeValueType<V>(ValueKind::Vec3, "Vector3");
+    } else if constexpr (std::is_same_v<V, Vector4>) {
+        return MakeValueType<V>(ValueKind::Vec4, "Vector4");
+    } else if constexpr (std::is_same_v<V, Vector2Int>) {
+        return MakeValueType<V>(ValueKind::Vec2Int, "Vector2Int");
+    } else if constexpr (std::is_same_v<V, Vector3Int>) {
+        return MakeValueType<V>(ValueKind::Vec3Int, "Vector3Int");
+    } else if constexpr (std::is_same_v<V, Quaternion>) {
+        return MakeValueType<V>(ValueKind::Quat, "Quaternion");
+    } else if constexpr (std::is_enum_v<V>) {
+        ValueType type = MakeValueType<V>(ValueKind::Enum, Demangle(typeid(V).name()));
+        type.cppType = typeid(V);
+        type.enumRead = [](const void* value) {
+            return static_cast<std::int64_t>(*static_cast<const V*>(value));
+        };
+        type.enumWrite = [](void* value, std::int64_t number) {
+            *static_cast<V*>(value) = static_cast<V>(number);
+        };
+        return type;
+    } else if constexpr (IsRef<V>::value) {
+        using Target = typename V::element_type;
+        ValueType type =
+            MakeValueType<V>(ValueKind::Reference, "Ref<" + Demangle(typeid(Target).name()) + ">");
+        type.cppType = typeid(Target);
+        type.getReference = [](const void* ref) -> Object* {
+            Target* target = static_cast<const V*>(ref)->Get();
+            return target ? AsObject(target) : nullptr;
+        };
+        type.setReference = [](void* ref, Object* object) {
+            if (!object) {
+                *static_cast<V*>(ref) = nullptr;
+                return true;
+            }
+            Target* target = dynamic_cast<Target*>(object);
+            if (!target) return false;
+            *static_cast<V*>(ref) = target;
+            return true;
+        };
+        return type;
+    } else if constexpr (IsVector<V>::value) {
+        using Element = typename V::value_type;
+        const ValueType& element = ValueTypeOf<Element>();
+        ValueType type = MakeValueType<V>(ValueKind::List, "List<" + element.name + ">");
+        type.element = &element;
+        type.listSize = [](const void* list) { return static_cast<const V*>(list)->size(); };
+        type.listResize = [](void* list, std::size_t size) { static_cast<V*>(list)->resize(size); };
+        type.listAt = [](void* list, std::size_t index) -> void* { return &(*static_cast<V*>(list))[index]; };
+        return type;
+    } else if constexpr (std::is_base_of_v<EventBase, V>) {
+        ValueType type = MakeValueType<V>(ValueKind::Event, Demangle(typeid(V).name()));
+        type.asEvent = [](void* event) -> EventBase* { return static_cast<V*>(event); };
+        return type;
+    } else if constexpr (requires { V::valueKind; }) {
+        // A base value type (colour, rectangle, curve...) names its own kind.
+        return MakeValueType<V>(V::valueKind, Demangle(typeid(V).name()));
+    } else {
+        static_assert(std::is_default_constructible_v<V> && std::is_copy_assignable_v<V>,
+                      "a described record must be default-constructible and copyable");
+        ValueType type = MakeValueType<V>(ValueKind::Record, Demangle(typeid(V).name()));
+        type.cppType = typeid(V);
+        return type;
+    }
+}
+
+template <class T>
+void* SelfAs(void* self) {
+    if constexpr (std::is_base_of_v<Object, T>)
+        return static_cast<T*>(static_cast<Object*>(self));
+    else
+        return self;
+}
+template <class T>
+const void* SelfAs(const void* self) {
+    return SelfAs<T>(const_cast<void*>(self));  // NOLINT: only read through below
+}
+
+template <class P>
+using Bare = std::remove_cvref_t<P>;
+}  // namespace Detail
+
+template <class V>
+const ValueType& ValueTypeOf() {
+    static const ValueType type = Detail::DescribeValue<V>();
+    return type;
+}
+
+/// Fills in a class's description: `Describe(TypeBuilder<T>&)` lists fields and operations.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    /// A stored field: loaded from content, copied with the object, animatable by name.
+    template <class M>
+    TypeBuilder& Field(std::string_view name, M T::*member) {
+        FieldInfo field;
+        field.name = std::string(name);
+        field.type = &ValueTypeOf<M>();
+        field.member = MemberStorage::Of(member);
+        field.address = [](void* self, const FieldInfo& f) -> void* {
+            T* object = static_cast<T*>(Detail::SelfAs<T>(self));
+            return &(object->*(f.member.As<M T::*>()));
+        };
+        field.read = [](const void* self, void* out, const FieldInfo& f) {
+            const T* object = static_cast<const T*>(Detail::SelfAs<T>(self));
+            *static_cast<M*>(out) = object->*(f.member.As<M T::*>());
+        };
+        field.write = [](void* self, const void* value, const FieldInfo& f) {
+            T* object = static_cast<T*>(Detail::SelfAs<T>(self));
+            object->*(f.member.As<M T::*>()) = *static_cast<const M*>(value);
+        };
+        info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    /// A value read and written through operations, for state whose change must be noticed.
+    template <class G, class S>
+    TypeBuilder& Property(std::string_view name, G (T::*getter)() const, void (T::*setter)(S)) {
+        using V = Detail::Bare<G>;
+        static_assert(std::is_same_v<V, Detail::Bare<S>>, "getter and setter disagree on the type");
+        FieldInfo field;
+        field.name = std::string(name);
+        field.type = &ValueTypeOf<V>();
+        field.member = MemberStorage::Of(getter);
+        field.setter = MemberStorage::Of(setter);
+        field.read = [](const void* self, void* out, const FieldInfo& f) {
+            const T* object = static_cast<const T*>(Detail::SelfAs<T>(self));
+            *static_cast<V*>(out) = (object->*(f.member.As<G (T::*)() const>()))();
+        };
+        field.write = [](void* self, const void* value, const FieldInfo& f) {
+            T* object = static_cast<T*>(Detail::SelfAs<T>(self));
+            (object->*(f.setter.As<void (T::*)(S)>()))(*static_cast<const V*>(value));
+        };
+        info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    /// A bindable operation without an argument.
+    template <class R>
+    TypeBuilder& Method(std::string_view name, R (T::*method)()) {
+        MethodInfo info;
+        info.name = std::string(name);
+        info.member = MemberStorage::Of(method);
+        info.invoke = [](Object* self, const void*, const MethodInfo& m) {
+            (static_cast<T*>(self)->*(m.member.As<R (T::*)()>()))();
+        };
+        info_.methods.push_back(std::move(info));
+        return *this;
+    }
+
+    /// A bindable operation with one argument.
+    template <class R, class A>
+    TypeBuilder& Method(std::string_view name, R (T::*method)(A)) {
+        using V = Detail::Bare<A>;
+        MethodInfo info;
+        info.name = std::string(name);
+        info.member = MemberStorage::Of(method);
+        info.parameter = &ValueTypeOf<V>();
+        if constexpr (std::is_pointer_v<V>) {
+            // An operation taking a plain pointer receives the bound object itself.
+            info.parameter = &ValueTypeOf<Ref<std::remove_pointer_t<V>>>();
+            info.invoke = [](Object* self, const void* argument, const MethodInfo& m) {
+                Object* object = *static_cast<Object* const*>(argument);
+                V target = object ? dynamic_cast<V>(object) : nullptr;
+                (static_cast<T*>(self)->*(m.member.As<R (T::*)(A)>()))(target);
+            };
+        } else if constexpr (Detail::IsRef<V>::value) {
+            info.invoke = [](Object* self, const void* argument, const MethodInfo& m) {
+                Object* object = *static_cast<Object* const*>(argument);
+                V target = object ? dynamic_cast<typename V::element_type*>(object) : nullptr;
+                (static_cast<T*>(self)->*(m.member.As<R (T::*)(A)>()))(target);
+            };
+        } else {
+            info.invoke = [](Object* self, const void* argument, const MethodInfo& m) {
+                (static_cast<T*>(self)->*(m.member.As<R (T::*)(A)>()))(*static_cast<const V*>(argument));
+            };
+        }
+        info_.methods.push_back(std::move(info));
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#include "engine/registration.h"
+
+#include "engine/object/type_registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    TypeRegistry::Add<SceneObject, SceneObject>("SceneObject");
+    TypeRegistry::Add<Component, Component>("Component");
+    TypeRegistry::Add<Transform, Component>("Transform");
+}
+
+}  // namespace Engine

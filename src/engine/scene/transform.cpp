@@ -1,0 +1,140 @@
+#include "engine/scene/transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    return wrapped < 0 ? wrapped + 360.0f : wrapped;
+}
+
+// Rotations apply z, then x, then y: q = qy * qx * qz.
+Quaternion FromEuler(Vector3 degrees) {
+    Vector3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) *
+           glm::angleAxis(r.z, Vector3(0, 0, 1));
+}
+
+Vector3 ToEuler(Quaternion rotation) {
+    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
+    float y;
+    float z;
+    if (std::abs(m[2][1]) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {  // looking straight up or down: put all of the turn into y
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+}  // namespace
+
+void Transform::Describe(TypeBuilder<Transform>& type) {
+    type.Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
+        .Property("localRotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
+        .Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
+        .Property("localScale", &Transform::LocalScale, &Transform::SetLocalScale);
+}
+
+Transform* Transform::Parent() const {
+    SceneObject* parent = GetSceneObject().Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::MarkMoved() {
+    worldDirty_ = true;
+    OnPlacementChanged();
+    SceneObject& object = GetSceneObject();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) object.Child(i).GetTransform().MarkMoved();
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    MarkMoved();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkMoved();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    MarkMoved();
+}
+
+Vector3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+const Matrix4& Transform::LocalToWorldMatrix() const {
+    if (worldDirty_) {
+        Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                        glm::scale(Matrix4(1), localScale_);
+        Transform* parent = Parent();
+        localToWorld_ = parent ? parent->LocalToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return localToWorld_;
+}
+
+Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
+
+void Transform::SetPosition(Vector3 position) {
+    Transform* parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::Rotation() const {
+    Transform* parent = Parent();
+    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    Transform* parent = Parent();
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
+
+void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
+
+Vector3 Transform::LossyScale() const {
+    Transform* parent = Parent();
+    return parent ? parent->LossyScale() * localScale_ : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+    return Vector3(LocalToWorldMatrix() * Vector4(point, 1));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    return Vector3(WorldToLocalMatrix() * Vector4(point, 1));
+}
+
+Vector3 Transform::TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
+    return glm::inverse(Rotation()) * direction;
+}
+
+void Transform::Translate(Vector3 offset) { SetPosition(Position() + offset); }
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    Vector3 forward = target - Position();
+    if (glm::dot(forward, forward) < 1e-12f) return;
+    forward = glm::normalize(forward);
+    // quatLookAtLH makes +z face the direction, as the engine's axes want.
+    SetRotation(glm::quatLookAtLH(forward, worldUp));
+}
+
+}  // namespace Engine
