@@ -1,5 +1,6 @@
 #include "engine/registration.h"
 
+#include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<SceneObject, SceneObject>("SceneObject");
     TypeRegistry::Add<Component, Component>("Component");
     TypeRegistry::Add<Transform, Component>("Transform");
+    TypeRegistry::Add<Asset, Asset>("Asset");
 }
 
 }  // namespace Engine
