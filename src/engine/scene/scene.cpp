@@ -16,6 +16,10 @@ SceneObject& Scene::CreateObject(std::string objectName) {
     return world_.Adopt(std::move(object), *this, nullptr);
 }
 
+void Scene::PlaceDormantRoot(std::unique_ptr<SceneObject> root) {
+    world_.PlaceDormant(std::move(root), *this);
+}
+
 SceneObject* Scene::Find(std::string_view path) const {
     std::size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);

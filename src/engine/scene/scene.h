@@ -26,6 +26,8 @@ public:
 
     /// A new empty root object, active, with its hooks run.
     SceneObject& CreateObject(std::string name);
+    /// Adds a root while the scene is being built by its source, before the world makes it live.
+    void PlaceDormantRoot(std::unique_ptr<SceneObject> root);
     /// An object by path from this scene's roots ("Garden/Plot 2").
     SceneObject* Find(std::string_view path) const;
 

@@ -61,6 +61,8 @@ World::~World() {
     for (auto& record : routines_)
         if (record->root) record->root.destroy();
     routines_.clear();
+    for (TaskWait& wait : taskWaits_) wait.handle.destroy();
+    taskWaits_.clear();
     current_ = previous_;
 }
 
@@ -187,6 +189,11 @@ SceneObject& World::Adopt(std::unique_ptr<SceneObject> object, Scene& scene, Sce
     bool parentActive = parent ? parent->activeInHierarchy_ : true;
     if (adopted.activeSelf_ && parentActive) Activate(adopted);
     return adopted;
+}
+
+void World::PlaceDormant(std::unique_ptr<SceneObject> object, Scene& scene) {
+    ForEachInTree(*object, [&](SceneObject& each) { each.scene_ = &scene; });
+    scene.roots_.push_back(std::move(object));
 }
 
 // ---- Lifecycle
@@ -598,6 +605,29 @@ void World::RunDelayedCalls() {
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& pending) { return !pending.target; });
 }
 
+void World::QueueTaskWait(std::coroutine_handle<> handle, double realSeconds, bool nextFrame,
+                          CancellationToken token, bool* elapsed) {
+    taskWaits_.push_back(
+        {handle, time_.unscaledTime + realSeconds, time_.frameCount, nextFrame, std::move(token), elapsed});
+}
+
+void World::RunTasks() {
+    // Taken out first: a resumed task may queue its next wait.
+    std::vector<TaskWait> waiting = std::move(taskWaits_);
+    taskWaits_.clear();
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        TaskWait& wait = waiting[i];
+        bool cancelled = wait.token.IsCancelled();
+        bool due = wait.nextFrame ? wait.frame < time_.frameCount : time_.unscaledTime >= wait.due;
+        if (!cancelled && !due) {
+            taskWaits_.push_back(std::move(wait));
+            continue;
+        }
+        if (wait.elapsed) *wait.elapsed = !cancelled;
+        wait.handle.resume();
+    }
+}
+
 // ---- The frame
 
 void World::RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
@@ -642,6 +672,7 @@ void World::Step(double realSeconds) {
     ++pass_;
     RunRoutines(RoutineWait::NextFrame);
     RunDelayedCalls();
+    RunTasks();
     for (FrameSystem* system : systems_) system->OnAnimate();
     RunHookList(LateFrameList);
     for (FrameSystem* system : systems_) system->OnDraw();

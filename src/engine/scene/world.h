@@ -15,6 +15,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/task.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
@@ -84,6 +85,8 @@ public:
     /// Makes `object`, built dormant (see `Cloner`), part of `parent` or of `scene`'s roots, and runs
     /// its hooks when it is active.
     SceneObject& Adopt(std::unique_ptr<SceneObject> object, Scene& scene, SceneObject* parent);
+    /// Puts a dormant object among `scene`'s roots without making it live (scene building).
+    void PlaceDormant(std::unique_ptr<SceneObject> object, Scene& scene);
 
     // Destruction
     void Destroy(SceneObject& object, float delay = 0);
@@ -156,6 +159,9 @@ public:
     void BeginWait(RoutineRecord& record, std::coroutine_handle<> handle, RoutineWait wait, double seconds,
                    std::function<bool()> condition);
 
+    void QueueTaskWait(std::coroutine_handle<> handle, double realSeconds, bool nextFrame,
+                       CancellationToken token, bool* elapsed);
+
     /// Logs a failure of one hook or call with the object's path, once while it repeats.
     void ReportFailure(const Object* object, std::string_view what);
 
@@ -175,6 +181,14 @@ private:
         double due;
         float repeatRate;
         bool cancelled = false;
+    };
+    struct TaskWait {
+        std::coroutine_handle<> handle;
+        double due;  // unscaled seconds
+        std::uint64_t frame;
+        bool nextFrame;
+        CancellationToken token;
+        bool* elapsed;
     };
     struct DelayedDestroy {
         Ref<Object> target;
@@ -204,6 +218,7 @@ private:
     void RunRoutines(RoutineWait kind);
     void Resume(RoutineRecord& record);
     void RunDelayedCalls();
+    void RunTasks();
     void RunPhysics();
     void RunEndOfFrame();
     void UnloadNow(Scene& scene);
@@ -231,6 +246,7 @@ private:
     std::uint64_t nextRoutineId_ = 1;
     std::uint64_t pass_ = 0;  // counts the passes over waiting routines
     std::vector<DelayedCall> delayedCalls_;
+    std::vector<TaskWait> taskWaits_;
     std::vector<FrameSystem*> systems_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
     std::unordered_set<std::uint64_t> reportedFailures_;
