@@ -4,6 +4,7 @@
 #include "recorder.h"
 #include "world_fixture.h"
 
+#include "engine/scene/guide_drawer.h"
 #include "engine/scene/transform.h"
 
 namespace {
@@ -186,6 +187,24 @@ TEST_F(Lifecycle, RunStaticsBelongToTheWorld) {
     world_.reset();
     Engine::World next(clock_);
     EXPECT_EQ(next.RunStatic<Counter>().value, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class Marker : public Engine::Component {
+protected:
+    void OnDrawGuides(Engine::GuideDrawer& guides) override { guides.DrawBox({0, 0, 0}, {2, 2, 2}); }
+};
+
+TEST_F(Lifecycle, GuidesAreDrawnByLiveComponentsAsDebugLines) {
+    Engine::TypeRegistry::Add<Marker, Engine::Component>("Marker");
+    Create("Box").AddComponent<Marker>();
+    Create("Hidden").AddComponent<Marker>().GetSceneObject().SetActive(false);
+    Engine::GuideDrawer guides;
+    world_->DrawGuides(guides);
+    EXPECT_EQ(guides.Lines().size(), 12u);
 }
 
 }  // namespace

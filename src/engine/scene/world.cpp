@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "engine/object/type_info.h"
 #include "engine/scene/component.h"
+#include "engine/scene/guide_drawer.h"
 #include "engine/scene/transform.h"
 #include "platform/clock.h"
 
@@ -762,6 +763,12 @@ void World::Quit() {
     for (const Ref<Component>& each : LiveComponents(*this))
         if (Component* component = each.Get())
             CallHook(*component, "OnQuitting", [&] { component->OnQuitting(); });
+}
+
+void World::DrawGuides(GuideDrawer& guides) {
+    for (const Ref<Component>& each : LiveComponents(*this))
+        if (Component* component = each.Get())
+            CallHook(*component, "OnDrawGuides", [&] { component->OnDrawGuides(guides); });
 }
 
 std::size_t World::LiveComponentCount() const { return LiveComponents(*this).size(); }

@@ -21,6 +21,7 @@
 namespace Engine {
 
 class Clock;
+class GuideDrawer;
 struct MethodInfo;
 
 /// A part of the engine that has work in fixed places of the frame (input, physics, animation,
@@ -135,6 +136,9 @@ public:
     bool HasFocus() const { return focused_; }
     bool IsPaused() const { return paused_; }
     bool IsQuitting() const { return quitting_; }
+
+    /// Asks every live component to draw its guides into `guides`.
+    void DrawGuides(GuideDrawer& guides);
 
     /// Whether the game is running, as opposed to content being edited or prepared.
     bool IsPlaying() const { return playing_; }
