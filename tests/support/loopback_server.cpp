@@ -54,3 +54,7 @@ std::string LoopbackServer::ClosedAddress(std::string_view path) {
 }
 
 }  // namespace Testing
+
+// The server library is built without the thread sanitizer, which then misreads the hand-over of
+// memory between its own worker threads as races. Reports from inside it are not ours to mend.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
