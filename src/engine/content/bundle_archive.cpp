@@ -2,10 +2,13 @@
 
 #include <zip.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+
+#include "engine/content/bundle_info_json.h"
 
 namespace Engine {
 namespace {
@@ -74,34 +77,6 @@ bool IsLink(zip_t* archive, zip_uint64_t index) {
     constexpr zip_uint32_t FileTypeMask = 0170000;
     constexpr zip_uint32_t LinkType = 0120000;
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & FileTypeMask) == LinkType;
-}
-
-BundleInfo ParseInfo(const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    auto fail = [](const std::string& why) {
-        return BundleError(std::string(BundleArchive::InfoEntry) + ": " + why);
-    };
-    if (json.is_discarded() || !json.is_object()) throw fail("not a JSON object");
-    BundleInfo info;
-    auto name = json.find("name");
-    if (name == json.end() || !name->is_string() || name->get<std::string>().empty()) {
-        throw fail("no \"name\"");
-    }
-    info.name = name->get<std::string>();
-    auto version = json.find("version");
-    if (version == json.end() || !version->is_number_unsigned() ||
-        version->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
-        throw fail("\"version\" is not an unsigned 32-bit number");
-    }
-    info.version = version->get<std::uint32_t>();
-    if (auto dependencies = json.find("dependencies"); dependencies != json.end()) {
-        if (!dependencies->is_array()) throw fail("\"dependencies\" is not a list");
-        for (const auto& dependency : *dependencies) {
-            if (!dependency.is_string()) throw fail("a dependency is not a name");
-            info.dependencies.push_back(dependency.get<std::string>());
-        }
-    }
-    return info;
 }
 
 std::string ZipErrorText(zip_error_t* error) {
@@ -200,7 +175,7 @@ BundleArchive BundleArchive::FromMemory(std::string bytes, const BundleLimits& l
         }
         std::string name = stat.name;
         auto refuse = [&name](const std::string& why) {
-            return BundleError("entry \"" + name + "\" " + why);
+            return BundleError(fmt::format("entry \"{}\" {}", name, why));
         };
         bool folder = !name.empty() && name.back() == '/';
         if (!IsSafeContentPath(folder ? std::string_view(name).substr(0, name.size() - 1) : name)) {
@@ -228,7 +203,9 @@ BundleArchive BundleArchive::FromMemory(std::string bytes, const BundleLimits& l
     if (!hasInfo) throw BundleError("the archive has no " + std::string(InfoEntry));
     std::string infoName(InfoEntry);
     if (z.sizes[infoName] > MaxInfoBytes) throw BundleError(infoName + " is too large");
-    bundle.info_ = ParseInfo(z.ReadIndex(infoName, z.indices[infoName], z.sizes[infoName]));
+    bundle.info_ = ReadBundleInfo(
+        nlohmann::json::parse(z.ReadIndex(infoName, z.indices[infoName], z.sizes[infoName]), nullptr, false),
+        infoName);
     return bundle;
 }
 

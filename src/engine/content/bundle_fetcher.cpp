@@ -7,7 +7,7 @@
 namespace Engine {
 
 BundleFetcher::BundleFetcher(HttpClient& http, BundleCache& cache, BundleFetchOptions options)
-    : http_(http), cache_(cache), options_(std::move(options)) {}
+    : http_(http), cache_(cache), options_(options) {}
 
 BundleFetcher::~BundleFetcher() { Cancel(); }
 

@@ -1,43 +1,23 @@
 #include "engine/content/bundle_manifest.h"
 
 #include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/content/bundle_archive.h"
+#include "engine/content/bundle_info_json.h"
 
 namespace Engine {
 namespace {
 
 BundleManifestEntry ParseEntry(const nlohmann::json& json, std::size_t index) {
-    auto fail = [index](const std::string& why) {
-        return BundleError("manifest: bundle " + std::to_string(index) + ": " + why);
-    };
-    if (!json.is_object()) throw fail("not an object");
-    BundleManifestEntry entry;
-    auto name = json.find("name");
-    if (name == json.end() || !name->is_string() || name->get<std::string>().empty())
-        throw fail("no \"name\"");
-    entry.name = name->get<std::string>();
+    std::string context = "manifest: bundle " + std::to_string(index);
+    BundleManifestEntry entry{ReadBundleInfo(json, context)};
     auto file = json.find("file");
     if (file == json.end() || !file->is_string() || !IsSafeContentPath(file->get<std::string>())) {
-        throw fail("\"file\" is not a relative path");
+        throw BundleError(context + ": \"file\" is not a relative path");
     }
     entry.file = file->get<std::string>();
-    auto version = json.find("version");
-    if (version == json.end() || !version->is_number_unsigned() ||
-        version->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
-        throw fail("\"version\" is not an unsigned 32-bit number");
-    }
-    entry.version = version->get<std::uint32_t>();
-    if (auto dependencies = json.find("dependencies"); dependencies != json.end()) {
-        if (!dependencies->is_array()) throw fail("\"dependencies\" is not a list");
-        for (const auto& dependency : *dependencies) {
-            if (!dependency.is_string()) throw fail("a dependency is not a name");
-            entry.dependencies.push_back(dependency.get<std::string>());
-        }
-    }
     return entry;
 }
 

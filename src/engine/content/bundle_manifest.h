@@ -5,16 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/bundle_error.h"
+#include "engine/content/bundle_archive.h"
 
 namespace Engine {
 
-/// One bundle as the manifest lists it.
-struct BundleManifestEntry {
-    std::string name;
-    std::string file;  // a safe content path, relative to the manifest's address
-    std::uint32_t version = 0;
-    std::vector<std::string> dependencies;  // direct ones, by name
+/// One bundle as the manifest lists it: what the bundle says of itself (its direct dependencies),
+/// and where it is.
+struct BundleManifestEntry : BundleInfo {
+    std::string file{};  // a safe content path, relative to the manifest's address
 };
 
 /// The list of bundles that a server offers, read from its JSON text:
