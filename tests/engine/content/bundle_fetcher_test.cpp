@@ -76,11 +76,12 @@ protected:
         std::vector<std::pair<int, int>> progress;
     };
 
-    Outcome Run(const std::string& manifestPath, std::vector<std::string> names = {"garden"}) {
+    // Polls as the frame loop does until the fetch ends; real time, since real sockets are involved.
+    Outcome Run(const std::string& manifestAddress, std::vector<std::string> names = {"garden"}) {
         std::optional<Outcome> outcome;
         std::vector<std::pair<int, int>> progress;
         fetcher_.Fetch(
-            server_.Address(manifestPath), std::move(names),
+            manifestAddress, std::move(names),
             [&](Engine::BundleFetchResult result) {
                 outcome = Outcome{std::move(result), progress};
             },
@@ -104,14 +105,14 @@ protected:
 };
 
 TEST_F(BundleFetcherTest, FetchesDependenciesFirstThenServesThemFromTheCache) {
-    Outcome first = Run("/good/manifest.json");
+    Outcome first = Run(server_.Address("/good/manifest.json"));
     ASSERT_TRUE(first.result.Succeeded()) << first.result.error;
     ASSERT_EQ(first.result.bundles.size(), 2U);
     EXPECT_EQ(first.result.bundles[0].Info().name, "base");
     EXPECT_EQ(first.result.bundles[1].Read("templates/tree.yaml"), "name: Tree\n");
     EXPECT_EQ(first.progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 
-    Outcome second = Run("/good/manifest.json");
+    Outcome second = Run(server_.Address("/good/manifest.json"));
     ASSERT_TRUE(second.result.Succeeded()) << second.result.error;
     EXPECT_EQ(second.result.bundles[0].Read("art/leaf.svg"), "<svg/>");
     EXPECT_EQ(second.progress, first.progress);
@@ -127,7 +128,7 @@ TEST_F(BundleFetcherTest, FetchesDependenciesFirstThenServesThemFromTheCache) {
     ASSERT_TRUE(cache_.Get(server_.Address("/good/base.zip"), 1));
     fs::resize_file(*cache_.Get(server_.Address("/good/base.zip"), 1), 10);
     Testing::LogCapture log;
-    Outcome third = Run("/good/manifest.json");
+    Outcome third = Run(server_.Address("/good/manifest.json"));
     ASSERT_TRUE(third.result.Succeeded()) << third.result.error;
     EXPECT_EQ(third.result.bundles[1].Info().version, 3U);
     EXPECT_EQ(server_.Hits("/good/base.zip"), 2);
@@ -172,7 +173,7 @@ TEST_F(BundleFetcherTest, EveryFailureEndsTheFetchWithItsReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.manifest);
-        Outcome outcome = Run(c.manifest, c.names);
+        Outcome outcome = Run(server_.Address(c.manifest), c.names);
         EXPECT_FALSE(outcome.result.Succeeded());
         EXPECT_NE(outcome.result.error.find(c.error), std::string::npos) << outcome.result.error;
         EXPECT_TRUE(outcome.result.bundles.empty());
@@ -182,29 +183,21 @@ TEST_F(BundleFetcherTest, EveryFailureEndsTheFetchWithItsReason) {
 }
 
 TEST_F(BundleFetcherTest, AServerThatIsDownEndsTheFetch) {
-    std::optional<Engine::BundleFetchResult> result;
-    fetcher_.Fetch(Testing::LoopbackServer::ClosedAddress("/manifest.json"), {"garden"},
-                   [&](Engine::BundleFetchResult r) { result = std::move(r); });
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!result && std::chrono::steady_clock::now() < deadline) {
-        http_.Poll();
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(result);
-    EXPECT_NE(result->error.find("cannot connect to"), std::string::npos) << result->error;
+    Outcome outcome = Run(Testing::LoopbackServer::ClosedAddress("/manifest.json"));
+    EXPECT_NE(outcome.result.error.find("cannot connect to"), std::string::npos) << outcome.result.error;
 }
 
 TEST_F(BundleFetcherTest, ACancelledFetchNeverCallsBack) {
     bool called = false;
     fetcher_.Fetch(server_.Address("/stall/manifest.json"), {"garden"},
-                   [&](Engine::BundleFetchResult) { called = true; });
+                   [&](const Engine::BundleFetchResult&) { called = true; });
     EXPECT_TRUE(fetcher_.Busy());
-    EXPECT_THROW(
-        fetcher_.Fetch(server_.Address("/good/manifest.json"), {"garden"}, [](Engine::BundleFetchResult) {}),
-        std::logic_error);
+    EXPECT_THROW(fetcher_.Fetch(server_.Address("/good/manifest.json"), {"garden"},
+                                [](const Engine::BundleFetchResult&) {}),
+                 std::logic_error);
     fetcher_.Cancel();
     EXPECT_FALSE(fetcher_.Busy());
-    Outcome outcome = Run("/good/manifest.json");
+    Outcome outcome = Run(server_.Address("/good/manifest.json"));
     EXPECT_TRUE(outcome.result.Succeeded());
     EXPECT_FALSE(called);
 }

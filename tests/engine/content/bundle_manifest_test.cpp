@@ -9,6 +9,7 @@ using Engine::BundleManifest;
 
 std::vector<std::string> Names(const std::vector<const Engine::BundleManifestEntry*>& order) {
     std::vector<std::string> names;
+    names.reserve(order.size());
     for (const auto* entry : order) names.push_back(entry->name);
     return names;
 }
