@@ -57,4 +57,5 @@ std::string LoopbackServer::ClosedAddress(std::string_view path) {
 
 // The server library is built without the thread sanitizer, which then misreads the hand-over of
 // memory between its own worker threads as races. Reports from inside it are not ours to mend.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the sanitizer's hook
 extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
