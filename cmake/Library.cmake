@@ -23,5 +23,12 @@ function(ambergrove_tests label)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} ambergrove_test_support GTest::gtest GTest::gmock
         ambergrove_warnings)
-    gtest_discover_tests(${target} PROPERTIES LABELS "${labels}" DISCOVERY_TIMEOUT 60)
+    # Test properties lose list separators on their way through discovery, so the labels are set by
+    # a script that ctest runs after it has read the discovered tests.
+    gtest_discover_tests(${target} TEST_LIST ${target}_tests DISCOVERY_TIMEOUT 60)
+    set(label_script ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+    file(WRITE ${label_script} "if(${target}_tests)\n"
+        "    set_tests_properties(\${${target}_tests} PROPERTIES LABELS \"${labels}\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_script})
 endfunction()

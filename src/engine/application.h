@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/folders.h"
+
+namespace Engine {
+
+class ContentLibrary;
+class HttpClient;
+class InstanceLock;
+class PreferenceStore;
+class World;
+
+/// One run of the game: its clock, folders, preference store, world and content, and the frame
+/// that the window or the playtest runner drives. A process may end one and start another.
+class Application {
+public:
+    struct Options {
+        std::optional<std::filesystem::path> dataDir;  // everything the game writes; default: the user's
+        std::filesystem::path executable;               // packaged content is looked for beside it
+        Folders::Environment environment;
+        const Clock* clock = nullptr;           // null: the machine's clocks
+        std::function<void()> registerTypes;    // the game's one list of described classes
+        std::string firstScene;                 // empty: the first of the build list
+    };
+
+    /// Takes the data folder and opens the store; throws with a message fit for the player when
+    /// another copy runs on the same data or the folder cannot be used.
+    explicit Application(Options options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static Application* CurrentOrNull() { return current_; }
+
+    /// Loads the content and the first scene; false when there was no content to load.
+    bool Start();
+    /// One frame that lasted `seconds` of real time.
+    void Frame(double seconds);
+    void SetFocus(bool hasFocus);
+    /// Pausing writes the store at once, as the game must expect to be ended while paused.
+    void SetPaused(bool paused);
+    /// As a phone ends an app: focus is lost, the game pauses, quit hooks run, the store is written.
+    void Quit();
+
+    World& GetWorld() const { return *world_; }
+    ContentLibrary& Content() const { return *content_; }
+    PreferenceStore& Preferences() const { return *store_; }
+    HttpClient& Http() const { return *http_; }
+    Folders& GetFolders() { return folders_; }
+    const Clock& GetClock() const { return *clock_; }
+
+private:
+    static inline Application* current_ = nullptr;
+
+    Options options_;
+    std::unique_ptr<Clock> ownClock_;
+    const Clock* clock_;
+    Folders folders_;
+    std::unique_ptr<InstanceLock> lock_;
+    std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<ContentLibrary> content_;
+    bool quit_ = false;
+};
+
+}  // namespace Engine
