@@ -84,7 +84,8 @@ FileResult ReadFile(const fs::path& path) {
     FileCloser closer(fd);
     FileResult result;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) result.contents.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        result.contents.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (true) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -48,7 +48,8 @@ std::optional<fs::path> UserPicturesDir(const fs::path& userDirsFile, const fs::
         std::string_view text = line;
         if (!text.starts_with(Prefix) || !text.ends_with('"')) continue;
         text = text.substr(Prefix.size(), text.size() - Prefix.size() - 1);
-        if (text.starts_with(HomeVariable) && (text.size() == HomeVariable.size() || text[HomeVariable.size()] == '/')) {
+        if (text.starts_with(HomeVariable) &&
+            (text.size() == HomeVariable.size() || text[HomeVariable.size()] == '/')) {
             std::string_view rest = text.substr(HomeVariable.size());
             while (rest.starts_with('/')) rest.remove_prefix(1);
             found = rest.empty() ? home : home / rest;
@@ -61,7 +62,8 @@ std::optional<fs::path> UserPicturesDir(const fs::path& userDirsFile, const fs::
 
 }  // namespace
 
-Folders::Folders(std::optional<fs::path> dataDir, const Environment& environment, const fs::path& executable) {
+Folders::Folders(std::optional<fs::path> dataDir, const Environment& environment,
+                 const fs::path& executable) {
     if (dataDir) {
         data_.path = fs::absolute(*dataDir).lexically_normal();
         if (!data_.path.has_filename()) data_.path = data_.path.parent_path();
@@ -71,7 +73,8 @@ Folders::Folders(std::optional<fs::path> dataDir, const Environment& environment
         data_.path = (dataHome ? *dataHome : Home(environment) / ".local" / "share") / "ambergrove";
         fs::path home = Home(environment);
         auto configHome = AbsoluteSetting(environment, "XDG_CONFIG_HOME");
-        auto pictures = UserPicturesDir((configHome ? *configHome : home / ".config") / "user-dirs.dirs", home);
+        auto pictures =
+            UserPicturesDir((configHome ? *configHome : home / ".config") / "user-dirs.dirs", home);
         pictures_.path = pictures ? *pictures : home / "Pictures";
     }
     persistentData_.path = data_.path / "persistent";
@@ -82,7 +85,8 @@ Folders::Folders(std::optional<fs::path> dataDir, const Environment& environment
         if (fs::is_directory(*set, error)) {
             content_ = fs::absolute(*set).lexically_normal();
         } else {
-            contentProblem_ = fmt::format("AMBERGROVE_CONTENT_DIR names {}, which is not a folder", fs::path(*set));
+            contentProblem_ =
+                fmt::format("AMBERGROVE_CONTENT_DIR names {}, which is not a folder", fs::path(*set));
         }
         return;
     }

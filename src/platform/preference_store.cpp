@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <limits>
@@ -44,7 +45,8 @@ private:
 class Connection {
 public:
     explicit Connection(const fs::path& file) {
-        int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultVfsName());
+        int code =
+            sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultVfsName());
         if (code != SQLITE_OK) {
             std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
             sqlite3_close(db_);
@@ -52,8 +54,13 @@ public:
         }
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 2000);  // milliseconds; only an outside reader could hold the file
-        // A commit is on the disk before it counts, so a flushed state survives a power cut too.
-        Exec("PRAGMA synchronous = FULL");
+        try {
+            // A commit is on the disk before it counts, so a flushed state survives a power cut too.
+            Exec("PRAGMA synchronous = FULL");
+        } catch (const SqlError&) {
+            sqlite3_close_v2(db_);  // the destructor does not run for a constructor that throws
+            throw;
+        }
     }
     ~Connection() { sqlite3_close_v2(db_); }
     Connection(const Connection&) = delete;
@@ -110,7 +117,8 @@ public:
 
     std::string_view Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return {text == nullptr ? "" : text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+        return {text == nullptr ? "" : text,
+                static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
     }
     std::int64_t Int(int column) { return sqlite3_column_int64(statement_, column); }
     double Double(int column) { return sqlite3_column_double(statement_, column); }
@@ -272,7 +280,8 @@ private:
 
     void Write() {
         if (batch_.deleteAll) connection_->Exec("DELETE FROM preferences");
-        Statement replace(*connection_, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
+        Statement replace(*connection_,
+                          "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
         Statement remove(*connection_, "DELETE FROM preferences WHERE key = ?1");
         for (const auto& [key, value] : batch_.values) {
             Statement& statement = value ? replace : remove;
@@ -283,10 +292,10 @@ private:
                 if (const auto* i = std::get_if<std::int32_t>(&*value)) {
                     statement.Bind(3, std::int64_t{*i});
                 } else if (const auto* f = std::get_if<float>(&*value)) {
-                    if (*f != *f) {
+                    if (std::isnan(*f)) {
                         statement.BindNull(3);
                     } else {
-                        statement.Bind(3, double{*f});
+                        statement.Bind(3, static_cast<double>(*f));
                     }
                 } else {
                     statement.Bind(3, std::string_view(std::get<std::string>(*value)));
@@ -344,7 +353,8 @@ PreferenceStore::PreferenceStore(const fs::path& folder, const Clock& clock, Opt
         values_.clear();
         connection = std::make_unique<Connection>(file);
         Statement check(*connection, "PRAGMA integrity_check");
-        if (!check.Step() || check.Text(0) != "ok") throw SqlError(SQLITE_CORRUPT, "the integrity check failed");
+        if (!check.Step() || check.Text(0) != "ok")
+            throw SqlError(SQLITE_CORRUPT, "the integrity check failed");
         EnsureTable(*connection);
         Statement rows(*connection, "SELECT key, kind, value FROM preferences");
         while (rows.Step()) {
@@ -354,8 +364,9 @@ PreferenceStore::PreferenceStore(const fs::path& folder, const Clock& clock, Opt
                     values_.insert_or_assign(std::move(key), static_cast<std::int32_t>(rows.Int(2)));
                     break;
                 case FloatKind:
-                    values_.insert_or_assign(std::move(key), rows.IsNull(2) ? std::numeric_limits<float>::quiet_NaN()
-                                                                            : static_cast<float>(rows.Double(2)));
+                    values_.insert_or_assign(std::move(key), rows.IsNull(2)
+                                                                 ? std::numeric_limits<float>::quiet_NaN()
+                                                                 : static_cast<float>(rows.Double(2)));
                     break;
                 case StringKind:
                     values_.insert_or_assign(std::move(key), std::string(rows.Text(2)));

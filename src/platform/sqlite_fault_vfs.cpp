@@ -51,7 +51,9 @@ int Sync(sqlite3_file* file, int flags) {
     if (int fault = Fault(SQLITE_IOERR_FSYNC)) return fault;
     return Real(file)->pMethods->xSync(Real(file), flags);
 }
-int FileSize(sqlite3_file* file, sqlite3_int64* size) { return Real(file)->pMethods->xFileSize(Real(file), size); }
+int FileSize(sqlite3_file* file, sqlite3_int64* size) {
+    return Real(file)->pMethods->xFileSize(Real(file), size);
+}
 int Lock(sqlite3_file* file, int level) { return Real(file)->pMethods->xLock(Real(file), level); }
 int Unlock(sqlite3_file* file, int level) { return Real(file)->pMethods->xUnlock(Real(file), level); }
 int CheckReservedLock(sqlite3_file* file, int* out) {
@@ -71,7 +73,9 @@ int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
     return Real(file)->pMethods->xShmLock(Real(file), offset, n, flags);
 }
 void ShmBarrier(sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); }
-int ShmUnmap(sqlite3_file* file, int deleteFlag) { return Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag); }
+int ShmUnmap(sqlite3_file* file, int deleteFlag) {
+    return Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag);
+}
 int Fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
     return Real(file)->pMethods->xFetch(Real(file), offset, amount, out);
 }
@@ -95,13 +99,17 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
     if (int fault = Fault(SQLITE_IOERR_DELETE)) return fault;
     return system->xDelete(system, name, syncDir);
 }
-int Access(sqlite3_vfs*, const char* name, int flags, int* out) { return system->xAccess(system, name, flags, out); }
+int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
+    return system->xAccess(system, name, flags, out);
+}
 int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
     return system->xFullPathname(system, name, size, out);
 }
 void* DlOpen(sqlite3_vfs*, const char* name) { return system->xDlOpen(system, name); }
 void DlError(sqlite3_vfs*, int size, char* out) { system->xDlError(system, size, out); }
-void (*DlSym(sqlite3_vfs*, void* handle, const char* symbol))() { return system->xDlSym(system, handle, symbol); }
+void (*DlSym(sqlite3_vfs*, void* handle, const char* symbol))() {
+    return system->xDlSym(system, handle, symbol);
+}
 void DlClose(sqlite3_vfs*, void* handle) { system->xDlClose(system, handle); }
 int Randomness(sqlite3_vfs*, int size, char* out) { return system->xRandomness(system, size, out); }
 int Sleep(sqlite3_vfs*, int microseconds) { return system->xSleep(system, microseconds); }
@@ -111,9 +119,25 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return system->xCurrent
 
 void Register() {
     system = sqlite3_vfs_find(nullptr);
-    methods = {3,        Close,    Read,        Write,       Truncate,   Sync,       FileSize,
-               Lock,     Unlock,   CheckReservedLock,        FileControl, SectorSize, DeviceCharacteristics,
-               ShmMap,   ShmLock,  ShmBarrier,  ShmUnmap,    Fetch,      Unfetch};
+    methods = {3,
+               Close,
+               Read,
+               Write,
+               Truncate,
+               Sync,
+               FileSize,
+               Lock,
+               Unlock,
+               CheckReservedLock,
+               FileControl,
+               SectorSize,
+               DeviceCharacteristics,
+               ShmMap,
+               ShmLock,
+               ShmBarrier,
+               ShmUnmap,
+               Fetch,
+               Unfetch};
     vfs.iVersion = 2;
     vfs.szOsFile = static_cast<int>(sizeof(FaultFile)) + system->szOsFile;
     vfs.mxPathname = system->mxPathname;

@@ -22,14 +22,30 @@ TEST(Folders, FollowTheEnvironmentOrTheDataDirectory) {
     const Case cases[] = {
         {"XDG_DATA_HOME", {}, {{"HOME", "@/h"}, {"XDG_DATA_HOME", "@/x"}}, "", "x/ambergrove", "h/Pictures"},
         {"no XDG_DATA_HOME", {}, {{"HOME", "@/h"}}, "", "h/.local/share/ambergrove", "h/Pictures"},
-        {"a relative XDG_DATA_HOME is ignored", {}, {{"HOME", "@/h"}, {"XDG_DATA_HOME", "x"}}, "",
-         "h/.local/share/ambergrove", "h/Pictures"},
-        {"pictures under home", {}, {{"HOME", "@/h"}}, "XDG_PICTURES_DIR=\"$HOME/My Photos\"",
-         "h/.local/share/ambergrove", "h/My Photos"},
-        {"pictures anywhere", {}, {{"HOME", "@/h"}}, "XDG_PICTURES_DIR=\"@/elsewhere\"",
-         "h/.local/share/ambergrove", "elsewhere"},
-        {"a data dir holds everything, and needs no HOME", "@/./run/",
-         {{"XDG_DATA_HOME", "@/x"}}, "XDG_PICTURES_DIR=\"@/elsewhere\"", "run", "run/Pictures"},
+        {"a relative XDG_DATA_HOME is ignored",
+         {},
+         {{"HOME", "@/h"}, {"XDG_DATA_HOME", "x"}},
+         "",
+         "h/.local/share/ambergrove",
+         "h/Pictures"},
+        {"pictures under home",
+         {},
+         {{"HOME", "@/h"}},
+         "XDG_PICTURES_DIR=\"$HOME/My Photos\"",
+         "h/.local/share/ambergrove",
+         "h/My Photos"},
+        {"pictures anywhere",
+         {},
+         {{"HOME", "@/h"}},
+         "XDG_PICTURES_DIR=\"@/elsewhere\"",
+         "h/.local/share/ambergrove",
+         "elsewhere"},
+        {"a data dir holds everything, and needs no HOME",
+         "@/./run/",
+         {{"XDG_DATA_HOME", "@/x"}},
+         "XDG_PICTURES_DIR=\"@/elsewhere\"",
+         "run",
+         "run/Pictures"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,7 +86,8 @@ TEST(Folders, ProblemsNameTheFolder) {
         folders.Data();
         FAIL() << "made a folder over a file";
     } catch (const Engine::FolderError& error) {
-        EXPECT_NE(std::string(error.what()).find((root / "taken").string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find((root / "taken").string()), std::string::npos)
+            << error.what();
     }
 }
 

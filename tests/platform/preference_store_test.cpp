@@ -44,11 +44,14 @@ Engine::DateTime At(std::chrono::sys_seconds time) {
 
 class PreferenceStoreTest : public testing::Test {
 protected:
-    std::unique_ptr<PreferenceStore> Open() { return std::make_unique<PreferenceStore>(folder.Path(), clock); }
+    std::unique_ptr<PreferenceStore> Open() {
+        return std::make_unique<PreferenceStore>(folder.Path(), clock);
+    }
 
     Testing::TemporaryFolder folder;
-    Engine::ManualClock clock{At(std::chrono::sys_days{std::chrono::year{2024} / 3 / 5} + std::chrono::hours{14} +
-                                 std::chrono::minutes{25} + std::chrono::seconds{30})};
+    Engine::ManualClock clock{At(std::chrono::sys_days{std::chrono::year{2024} / 3 / 5} +
+                                 std::chrono::hours{14} + std::chrono::minutes{25} +
+                                 std::chrono::seconds{30})};
     Testing::LogCapture log;
 };
 
@@ -77,8 +80,12 @@ TEST_F(PreferenceStoreTest, AValueIsReadOnlyAsItsOwnKind) {
 }
 
 TEST_F(PreferenceStoreTest, EverythingComesBackAfterReopening) {
-    const std::string odd[] = {"", "Unlocked12", "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8C\xB3", std::string("nul\0inside", 10),
-                               "'); DROP TABLE preferences; --", "?1 :name @x $y"};
+    const std::string odd[] = {"",
+                               "Unlocked12",
+                               "Gr\u00fc\u00dfe \U0001F333",
+                               std::string("nul\0inside", 10),
+                               "'); DROP TABLE preferences; --",
+                               "?1 :name @x $y"};
     {
         auto store = Open();
         store->SetInt("doomed", 1);
@@ -141,7 +148,8 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         void (*damage)(const fs::path& file);
     };
     const Case cases[] = {
-        {"not a database", [](const fs::path& file) { Testing::WriteWhole(file, "this is a photo, not a store"); }},
+        {"not a database",
+         [](const fs::path& file) { Testing::WriteWhole(file, "this is a photo, not a store"); }},
         {"a damaged page",
          [](const fs::path& file) {
              // The header and schema on page 1 stay sound; the table's pages are overwritten.
@@ -230,7 +238,8 @@ void AsUnprivileged(const fs::path& folder, const std::function<void()>& check) 
         return;
     }
     constexpr uid_t Nobody = 65534;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) ASSERT_EQ(::chown(entry.path().c_str(), Nobody, Nobody), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        ASSERT_EQ(::chown(entry.path().c_str(), Nobody, Nobody), 0);
     ASSERT_EQ(::chown(folder.c_str(), Nobody, Nobody), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -257,7 +266,8 @@ TEST_F(PreferenceStoreTest, AReadOnlyFileKeepsItsDataUntilItCanBeWrittenAgain) {
             store->SetInt("Score3", 11);
             store->EndFrame();
             EXPECT_FALSE(store->Flush());
-            EXPECT_TRUE(childLog.Contains(Level::Error, "readonly")) << testing::PrintToString(childLog.Messages(Level::Error));
+            EXPECT_TRUE(childLog.Contains(Level::Error, "readonly"))
+                << testing::PrintToString(childLog.Messages(Level::Error));
             EXPECT_EQ(store->GetInt("Score3"), 11);
             EXPECT_EQ(PreferenceStore(folder.Path(), clock).GetInt("Score3"), 10);
             ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
