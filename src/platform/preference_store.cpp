@@ -1,0 +1,488 @@
+#include "platform/preference_store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include <fmt/format.h>
+#include <fmt/std.h>
+
+#include "base/log.h"
+#include "platform/sqlite_fault_vfs.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+
+// Stored format: one row a key; `kind` says how to read `value`. Changing either changes every
+// player's saved game, so a change must come with a new `user_version` and a migration.
+enum Kind : int { IntKind = 0, FloatKind = 1, StringKind = 2 };  // a float's NaN is kept as NULL
+constexpr const char* CreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences "
+    "(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* SetVersion = "PRAGMA user_version = 1";
+
+class SqlError : public std::runtime_error {
+public:
+    SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int Code() const { return code_; }
+    bool IsDamage() const { return (code_ & 0xff) == SQLITE_NOTADB || (code_ & 0xff) == SQLITE_CORRUPT; }
+
+private:
+    int code_;
+};
+
+class Connection {
+public:
+    explicit Connection(const fs::path& file) {
+        int code =
+            sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultVfsName());
+        if (code != SQLITE_OK) {
+            std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+            sqlite3_close(db_);
+            throw SqlError(code, message);
+        }
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 2000);  // milliseconds; only an outside reader could hold the file
+        try {
+            // A commit is on the disk before it counts, so a flushed state survives a power cut too.
+            Exec("PRAGMA synchronous = FULL");
+        } catch (const SqlError&) {
+            sqlite3_close_v2(db_);  // the destructor does not run for a constructor that throws
+            throw;
+        }
+    }
+    ~Connection() { sqlite3_close_v2(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Runs fixed SQL that takes no values.
+    void Exec(const char* sql) {
+        int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) Fail(code);
+    }
+
+    [[noreturn]] void Fail(int code) const {
+        std::string message = sqlite3_errmsg(db_);
+        if (int system = sqlite3_system_errno(db_); system != 0) {
+            message += fmt::format(" ({})", std::generic_category().message(system));
+        }
+        throw SqlError(code, message);
+    }
+
+    sqlite3* Handle() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Statement {
+public:
+    Statement(const Connection& connection, const char* sql) : connection_(connection) {
+        int code = sqlite3_prepare_v2(connection.Handle(), sql, -1, &statement_, nullptr);
+        if (code != SQLITE_OK) connection.Fail(code);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, std::string_view text) {
+        Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(statement_, index, value)); }
+    void Bind(int index, double value) { Check(sqlite3_bind_double(statement_, index, value)); }
+    void BindNull(int index) { Check(sqlite3_bind_null(statement_, index)); }
+
+    /// True while there is a row to read.
+    bool Step() {
+        int code = sqlite3_step(statement_);
+        if (code == SQLITE_ROW) return true;
+        if (code == SQLITE_DONE) return false;
+        connection_.Fail(code);
+    }
+    void Reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+    std::string_view Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return {text == nullptr ? "" : text,
+                static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+    }
+    std::int64_t Int(int column) { return sqlite3_column_int64(statement_, column); }
+    double Double(int column) { return sqlite3_column_double(statement_, column); }
+    bool IsNull(int column) { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+private:
+    void Check(int code) {
+        if (code != SQLITE_OK) connection_.Fail(code);
+    }
+
+    const Connection& connection_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// Makes the table in a new file; an existing one is left untouched, so a read-only file still opens.
+void EnsureTable(Connection& connection) {
+    Statement exists(connection, "SELECT count(*) FROM sqlite_schema WHERE name = 'preferences'");
+    if (exists.Step() && exists.Int(0) != 0) return;
+    connection.Exec("BEGIN IMMEDIATE");
+    connection.Exec(CreateTable);
+    connection.Exec(SetVersion);
+    connection.Exec("COMMIT");
+}
+
+std::unique_ptr<Connection> OpenForWriting(const fs::path& file) {
+    auto connection = std::make_unique<Connection>(file);
+    EnsureTable(*connection);
+    return connection;
+}
+
+std::string DamagedSuffix(const Clock& clock) {
+    using namespace std::chrono;
+    DateTime now = clock.LocalNow();
+    auto time = sys_days{year{1} / January / 1} + seconds{now.ticks / TimeSpan::TicksPerSecond};
+    auto day = floor<days>(time);
+    year_month_day date{day};
+    hh_mm_ss clockTime{time - day};
+    return fmt::format(".damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       clockTime.hours().count(), clockTime.minutes().count(), clockTime.seconds().count());
+}
+
+// Renames the damaged file, and a journal that belongs to it, to a name not yet taken.
+fs::path SetAside(const fs::path& file, const Clock& clock) {
+    std::string base = file.string() + DamagedSuffix(clock);
+    fs::path aside = base;
+    std::error_code error;
+    for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}-{}", base, n);
+    fs::rename(file, aside, error);
+    if (error) {
+        throw StoreError(fmt::format("The preferences in {} are damaged and cannot be moved aside: {}", file,
+                                     error.message()));
+    }
+    fs::path journal = file.string() + "-journal";
+    if (fs::exists(journal, error)) fs::rename(journal, aside.string() + "-journal", error);
+    return aside;
+}
+
+}  // namespace
+
+/// Commits handed-over changes on its own thread, a batch of whole frames at a time; a batch that
+/// fails stays and is tried again with whatever came after it.
+class PreferenceStore::Writer {
+public:
+    Writer(fs::path file, std::unique_ptr<Connection> connection, Options options)
+        : file_(std::move(file)),
+          connection_(std::move(connection)),
+          commitDelay_(std::chrono::duration_cast<SteadyClock::duration>(
+              std::chrono::duration<double>(options.commitDelaySeconds))),
+          retryDelay_(std::chrono::duration_cast<SteadyClock::duration>(
+              std::chrono::duration<double>(options.retrySeconds))),
+          thread_([this] { Run(); }) {}
+
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void Hand(Changes& frame) {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.Merge(std::move(frame));
+        }
+        wake_.notify_one();
+    }
+
+    bool Flush(Changes& frame) {
+        std::unique_lock lock(mutex_);
+        incoming_.Merge(std::move(frame));
+        std::uint64_t ticket = ++flushesAsked_;
+        wake_.notify_one();
+        done_.wait(lock, [&] { return flushesDone_ >= ticket; });
+        return flushOk_;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            while (!stopping_ && flushesAsked_ == flushesDone_) {
+                bool work = !incoming_.Empty() || !batch_.Empty();
+                if (work && SteadyClock::now() >= nextAttempt_) break;
+                if (work) {
+                    wake_.wait_until(lock, nextAttempt_);
+                } else {
+                    wake_.wait(lock);
+                }
+            }
+            bool stop = stopping_;
+            std::uint64_t ticket = flushesAsked_;
+            batch_.Merge(std::move(incoming_));
+            lock.unlock();
+
+            bool ok = batch_.Empty() || Commit();
+            if (ok) batch_ = {};
+
+            lock.lock();
+            nextAttempt_ = SteadyClock::now() + (ok ? commitDelay_ : retryDelay_);
+            flushesDone_ = ticket;
+            flushOk_ = ok;
+            done_.notify_all();
+            if (stop) return;
+        }
+    }
+
+    bool Commit() {
+        try {
+            if (!connection_) connection_ = OpenForWriting(file_);
+            connection_->Exec("BEGIN IMMEDIATE");
+            try {
+                Write();
+                connection_->Exec("COMMIT");
+            } catch (const SqlError&) {
+                sqlite3_exec(connection_->Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        } catch (const SqlError& error) {
+            // Reopened for the next try: a file that was read-only, or a disk that was full, may have
+            // been put right since, and a connection that opened read-only stays so.
+            connection_.reset();
+            if (error.what() != lastError_) {
+                lastError_ = error.what();
+                Log::Error("Cannot save the preferences in {}: {}; trying again", file_, lastError_);
+            }
+            return false;
+        }
+        if (!lastError_.empty()) {
+            lastError_.clear();
+            Log::Info("The preferences in {} are saved again", file_);
+        }
+        return true;
+    }
+
+    void Write() {
+        if (batch_.deleteAll) connection_->Exec("DELETE FROM preferences");
+        Statement replace(*connection_,
+                          "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
+        Statement remove(*connection_, "DELETE FROM preferences WHERE key = ?1");
+        for (const auto& [key, value] : batch_.values) {
+            Statement& statement = value ? replace : remove;
+            statement.Reset();
+            statement.Bind(1, std::string_view(key));
+            if (value) {
+                statement.Bind(2, std::int64_t{static_cast<Kind>(value->index())});
+                if (const auto* i = std::get_if<std::int32_t>(&*value)) {
+                    statement.Bind(3, std::int64_t{*i});
+                } else if (const auto* f = std::get_if<float>(&*value)) {
+                    if (std::isnan(*f)) {
+                        statement.BindNull(3);
+                    } else {
+                        statement.Bind(3, static_cast<double>(*f));
+                    }
+                } else {
+                    statement.Bind(3, std::string_view(std::get<std::string>(*value)));
+                }
+            }
+            statement.Step();
+        }
+    }
+
+    const fs::path file_;
+    std::unique_ptr<Connection> connection_;  // the writer thread's alone; none after a failure
+    const SteadyClock::duration commitDelay_;
+    const SteadyClock::duration retryDelay_;
+    Changes batch_;  // the writer thread's alone
+    std::string lastError_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    Changes incoming_;
+    std::uint64_t flushesAsked_ = 0;
+    std::uint64_t flushesDone_ = 0;
+    bool flushOk_ = true;
+    bool stopping_ = false;
+    SteadyClock::time_point nextAttempt_{};
+
+    std::thread thread_;  // last, so that it starts after everything above is made
+};
+
+void PreferenceStore::Changes::Merge(Changes&& later) {
+    if (later.deleteAll) {
+        deleteAll = true;
+        values = std::move(later.values);
+    } else if (values.empty()) {
+        values = std::move(later.values);
+    } else {
+        while (!later.values.empty()) {
+            auto node = later.values.extract(later.values.begin());
+            auto it = values.find(node.key());
+            if (it != values.end()) {
+                it->second = std::move(node.mapped());
+            } else {
+                values.insert(std::move(node));
+            }
+        }
+    }
+    later.values.clear();
+    later.deleteAll = false;
+}
+
+PreferenceStore::PreferenceStore(const fs::path& folder, const Clock& clock, Options options) {
+    fs::path file = folder / FileName;
+    std::unique_ptr<Connection> connection;
+    auto load = [&] {
+        values_.clear();
+        connection = std::make_unique<Connection>(file);
+        Statement check(*connection, "PRAGMA integrity_check");
+        if (!check.Step() || check.Text(0) != "ok")
+            throw SqlError(SQLITE_CORRUPT, "the integrity check failed");
+        EnsureTable(*connection);
+        Statement rows(*connection, "SELECT key, kind, value FROM preferences");
+        while (rows.Step()) {
+            std::string key(rows.Text(0));
+            switch (rows.Int(1)) {
+                case IntKind:
+                    values_.insert_or_assign(std::move(key), static_cast<std::int32_t>(rows.Int(2)));
+                    break;
+                case FloatKind:
+                    values_.insert_or_assign(std::move(key), rows.IsNull(2)
+                                                                 ? std::numeric_limits<float>::quiet_NaN()
+                                                                 : static_cast<float>(rows.Double(2)));
+                    break;
+                case StringKind:
+                    values_.insert_or_assign(std::move(key), std::string(rows.Text(2)));
+                    break;
+                default:
+                    Log::Warning("The preference {:?} in {} has an unknown kind and is ignored", key, file);
+            }
+        }
+    };
+    try {
+        try {
+            load();
+        } catch (const SqlError& error) {
+            if (!error.IsDamage()) throw;
+            connection.reset();
+            fs::path aside = SetAside(file, clock);
+            recoveryNotice_ = fmt::format(
+                "The saved game in {} was damaged. It has been kept as {}, and the game starts afresh.",
+                folder.string(), aside.filename().string());
+            Log::Warning("{} ({})", recoveryNotice_, error.what());
+            load();
+        }
+    } catch (const SqlError& error) {
+        throw StoreError(fmt::format("Cannot open the preferences in {}: {}", file, error.what()));
+    }
+    writer_ = std::make_unique<Writer>(file, std::move(connection), options);
+}
+
+PreferenceStore::~PreferenceStore() { Flush(); }
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const auto* value = std::get_if<std::int32_t>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const auto* value = std::get_if<float>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    const auto* value = std::get_if<std::string>(&it->second);
+    return std::string(value != nullptr ? std::string_view(*value) : defaultValue);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+
+namespace {
+
+bool Holds(const std::variant<std::int32_t, float, std::string>& stored, std::int32_t value) {
+    const auto* held = std::get_if<std::int32_t>(&stored);
+    return held != nullptr && *held == value;
+}
+// Bit for bit, so that NaN counts as unchanged and -0 as changed.
+bool Holds(const std::variant<std::int32_t, float, std::string>& stored, float value) {
+    const auto* held = std::get_if<float>(&stored);
+    return held != nullptr && std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value);
+}
+bool Holds(const std::variant<std::int32_t, float, std::string>& stored, std::string_view value) {
+    const auto* held = std::get_if<std::string>(&stored);
+    return held != nullptr && *held == value;
+}
+
+}  // namespace
+
+template <class T>
+void PreferenceStore::SetValue(std::string_view key, const T& value) {
+    using Stored = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
+    auto it = values_.find(key);
+    if (it != values_.end() && Holds(it->second, value)) return;
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Value(std::in_place_type<Stored>, value)).first;
+    } else {
+        it->second.template emplace<Stored>(value);
+    }
+    auto change = frame_.values.find(key);
+    if (change != frame_.values.end()) {
+        change->second = it->second;
+    } else {
+        frame_.values.emplace(it->first, it->second);
+    }
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { SetValue(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { SetValue(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { SetValue(key, value); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    auto change = frame_.values.find(key);
+    if (change != frame_.values.end()) {
+        change->second.reset();
+    } else {
+        frame_.values.emplace(it->first, std::nullopt);
+    }
+    values_.erase(it);
+}
+
+void PreferenceStore::DeleteAll() {
+    values_.clear();
+    frame_.values.clear();
+    frame_.deleteAll = true;
+}
+
+void PreferenceStore::EndFrame() {
+    if (frame_.Empty()) return;
+    writer_->Hand(frame_);
+}
+
+bool PreferenceStore::Flush() { return writer_->Flush(frame_); }
+
+}  // namespace Engine
