@@ -40,7 +40,7 @@ public:
     bool LoadFolder(const std::filesystem::path& folder);
     /// Loads a set of files; content loaded before stays, and the new content may refer to it.
     void Load(const ContentFiles& files);
-    /// Content errors logged so far, by loading and by building scenes.
+    /// Content errors logged so far: by loading, by building scenes and by lookups that found nothing.
     int ErrorCount() const { return errorCount_; }
 
     /// The asset at `path` when there is one of class T; null, with no error, otherwise.

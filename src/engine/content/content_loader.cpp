@@ -17,8 +17,6 @@ namespace {
 constexpr std::string_view YamlExtension = ".yaml";
 constexpr std::string_view BuildListFile = "scenes/build.yaml";
 
-int LineOf(const YAML::Node& node) { return node.IsDefined() ? node.Mark().line + 1 : 0; }
-
 // A content path names content, never a file: no way up and out of the root, no absolute path.
 bool IsContentPath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
@@ -186,24 +184,8 @@ void ContentLoader::AddFile(const std::string& path, const std::string& bytes) {
 }
 
 void ContentLoader::MakeAsset(PendingAsset& pending) {
-    const YAML::Node& document = pending.document;
-    if (!document.IsMap() || document.size() != 1) {
-        Report(pending.file, LineOf(document),
-               "a data asset file is one mapping from a class name to its fields");
-        return;
-    }
-    const auto entry = *document.begin();
-    const std::string& className = entry.first.Scalar();
-    const TypeInfo* type = TypeRegistry::Find(className);
-    if (!type) {
-        Report(pending.file, LineOf(entry.first), "unknown class '" + className + "'");
-        return;
-    }
-    if (!type->IsA(TypeRegistry::Of<Asset>()) || !type->create) {
-        Report(pending.file, LineOf(entry.first),
-               className + " is not a data asset class that content can make");
-        return;
-    }
+    const TypeInfo* type = ClassOf(pending.document, TypeRegistry::Of<Asset>(), pending.file, "data asset");
+    if (!type) return;
     std::string contentPath = pending.file.substr(0, pending.file.size() - YamlExtension.size());
     if (library_.assetsByPath_.contains(contentPath)) {
         Report(pending.file, 0, "loaded twice");
@@ -213,10 +195,31 @@ void ContentLoader::MakeAsset(PendingAsset& pending) {
     asset->name = FileName(pending.file);
     AssetHooks::SetContentPath(*asset, contentPath);
     pending.asset = asset.get();
-    pending.fields = entry.second;
+    pending.fields = pending.document.begin()->second;
     library_.assetsByPath_[contentPath] = asset.get();
     loaded_.push_back(asset.get());
     library_.assets_.push_back(std::move(asset));
+}
+
+const TypeInfo* ContentLoader::ClassOf(const YAML::Node& entry, const TypeInfo& base, const std::string& file,
+                                       const std::string& kind) {
+    if (!entry.IsMap() || entry.size() != 1) {
+        Report(file, ValueReader::LineOf(entry),
+               "a " + kind + " is one mapping from its class name to its fields");
+        return nullptr;
+    }
+    const YAML::Node name = entry.begin()->first;
+    const TypeInfo* type = TypeRegistry::Find(name.Scalar());
+    if (!type) {
+        Report(file, ValueReader::LineOf(name), "unknown class '" + name.Scalar() + "'");
+        return nullptr;
+    }
+    if (!type->IsA(base) || !type->create) {
+        Report(file, ValueReader::LineOf(name),
+               name.Scalar() + " is not a " + kind + " class that content can make");
+        return nullptr;
+    }
+    return type;
 }
 
 void ContentLoader::ReadBuildList(const std::string& file, const std::string& text) {
@@ -228,13 +231,15 @@ void ContentLoader::ReadBuildList(const std::string& file, const std::string& te
         return;
     }
     if (!list.IsSequence()) {
-        Report(file, LineOf(list), "the build list is a sequence of scene names");
+        Report(file, ValueReader::LineOf(list), "the build list is a sequence of scene names");
         return;
     }
     std::vector<std::string> names;
     for (const auto& entry : list) {
         if (!entry.IsScalar() || !library_.scenes_.contains(entry.Scalar())) {
-            Report(file, LineOf(entry), "no scene named " + (entry.IsScalar() ? entry.Scalar() : "so"));
+            Report(
+                file, ValueReader::LineOf(entry),
+                entry.IsScalar() ? "no scene named " + entry.Scalar() : std::string("expected a scene name"));
             continue;
         }
         names.push_back(entry.Scalar());
@@ -286,11 +291,12 @@ SceneObject* ContentLoader::CompleteTemplate(const std::string& path, const std:
 
 std::unique_ptr<SceneObject> ContentLoader::BuildObject(const YAML::Node& node, Tree& tree, int depth) {
     if (depth > MaxContentDepth) {
-        Report(tree.file, LineOf(node), "nesting deeper than " + std::to_string(MaxContentDepth) + " levels");
+        Report(tree.file, ValueReader::LineOf(node), ValueReader::TooDeep());
         return nullptr;
     }
     if (!node.IsMap()) {
-        Report(tree.file, LineOf(node), "a scene object is a mapping (name, components, children...)");
+        Report(tree.file, ValueReader::LineOf(node),
+               "a scene object is a mapping (name, components, children...)");
         return nullptr;
     }
     static constexpr std::string_view keys[] = {"name",     "active",     "tag",     "layer",
@@ -298,7 +304,7 @@ std::unique_ptr<SceneObject> ContentLoader::BuildObject(const YAML::Node& node, 
     for (const auto& entry : node) {
         const std::string& key = entry.first.Scalar();
         if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys))
-            Report(tree.file, LineOf(entry.first),
+            Report(tree.file, ValueReader::LineOf(entry.first),
                    "a scene object has no '" + key +
                        "' (name, active, tag, layer, template, components, "
                        "children)");
@@ -307,11 +313,11 @@ std::unique_ptr<SceneObject> ContentLoader::BuildObject(const YAML::Node& node, 
     const YAML::Node templatePath = node["template"];
     if (templatePath) {
         if (!templatePath.IsScalar()) {
-            Report(tree.file, LineOf(templatePath), "expected a template path");
+            Report(tree.file, ValueReader::LineOf(templatePath), "expected a template path");
             return nullptr;
         }
         SceneObject* prototype =
-            CompleteTemplate(templatePath.Scalar(), tree.file, LineOf(templatePath), depth + 1);
+            CompleteTemplate(templatePath.Scalar(), tree.file, ValueReader::LineOf(templatePath), depth + 1);
         if (!prototype) return nullptr;
         object = Cloner::CopyTree(*prototype);
     } else {
@@ -334,7 +340,7 @@ std::unique_ptr<SceneObject> ContentLoader::BuildObject(const YAML::Node& node, 
         BuildComponents(components, *object, templatePath.IsDefined(), tree);
     if (const YAML::Node children = node["children"]) {
         if (!children.IsSequence()) {
-            Report(tree.file, LineOf(children), "children are a sequence of scene objects");
+            Report(tree.file, ValueReader::LineOf(children), "children are a sequence of scene objects");
         } else {
             for (const auto& childNode : children)
                 if (std::unique_ptr<SceneObject> child = BuildObject(childNode, tree, depth + 1))
@@ -346,26 +352,12 @@ std::unique_ptr<SceneObject> ContentLoader::BuildObject(const YAML::Node& node, 
 
 void ContentLoader::BuildComponents(const YAML::Node& list, SceneObject& object, bool placed, Tree& tree) {
     if (!list.IsSequence()) {
-        Report(tree.file, LineOf(list), "components are a sequence of {Class: {fields}}");
+        Report(tree.file, ValueReader::LineOf(list), "components are a sequence of {Class: {fields}}");
         return;
     }
     for (const auto& entry : list) {
-        if (!entry.IsMap() || entry.size() != 1) {
-            Report(tree.file, LineOf(entry), "a component is a mapping from its class name to its fields");
-            continue;
-        }
-        const auto component = *entry.begin();
-        const std::string& className = component.first.Scalar();
-        const TypeInfo* type = TypeRegistry::Find(className);
-        if (!type) {
-            Report(tree.file, LineOf(component.first), "unknown class '" + className + "'");
-            continue;
-        }
-        if (!type->IsA(TypeRegistry::Of<Component>()) || !type->create) {
-            Report(tree.file, LineOf(component.first),
-                   className + " is not a component class that content can add");
-            continue;
-        }
+        const TypeInfo* type = ClassOf(entry, TypeRegistry::Of<Component>(), tree.file, "component");
+        if (!type) continue;
         // A placed template's component, and the transform every object has, take the fields;
         // otherwise each entry adds a component.
         Component* target = nullptr;
@@ -376,7 +368,7 @@ void ContentLoader::BuildComponents(const YAML::Node& list, SceneObject& object,
                     break;
                 }
         if (!target) target = &object.AddComponent(*type);
-        tree.fields.push_back({target, &object, component.second});
+        tree.fields.push_back({target, &object, entry.begin()->second});
     }
 }
 
@@ -448,7 +440,8 @@ bool ContentLoader::BuildScene(const std::string& file, const std::string& text,
     const YAML::Node objects = document.IsMap() ? document["objects"] : YAML::Node();
     if (!document.IsMap() || document.size() != 1 || !objects ||
         !(objects.IsSequence() || objects.IsNull())) {
-        Report(file, LineOf(document), "a scene file is one mapping, objects: [its root objects]");
+        Report(file, ValueReader::LineOf(document),
+               "a scene file is one mapping, objects: [its root objects]");
         return false;
     }
     Tree tree;

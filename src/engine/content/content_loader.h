@@ -17,6 +17,7 @@ namespace Engine {
 class Component;
 class Object;
 class Scene;
+class TypeInfo;
 class SceneObject;
 
 /// Reads content files into a library: data assets in two passes (make every object, then fill in
@@ -40,6 +41,9 @@ private:
     void Report(const std::string& file, int line, const std::string& what);
     void AddFile(const std::string& path, const std::string& bytes);
     void MakeAsset(PendingAsset& pending);
+    /// The class of a {Class: fields} entry, when it is a `base` that content can make.
+    const TypeInfo* ClassOf(const YAML::Node& entry, const TypeInfo& base, const std::string& file,
+                            const std::string& kind);
     void ReadBuildList(const std::string& file, const std::string& text);
     SceneObject* CompleteTemplate(const std::string& path, const std::string& file, int line, int depth);
     std::unique_ptr<SceneObject> BuildObject(const YAML::Node& node, Tree& tree, int depth);

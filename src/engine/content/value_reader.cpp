@@ -13,8 +13,6 @@
 namespace Engine {
 namespace {
 
-int LineOf(const YAML::Node& node) { return node.IsDefined() ? node.Mark().line + 1 : 0; }
-
 std::string Found(const YAML::Node& node) {
     switch (node.Type()) {
         case YAML::NodeType::Scalar:
@@ -68,6 +66,12 @@ bool ReadVector(const YAML::Node& node, void* value) {
 
 }  // namespace
 
+int ValueReader::LineOf(const YAML::Node& node) { return node.IsDefined() ? node.Mark().line + 1 : 0; }
+
+std::string ValueReader::TooDeep() {
+    return "nesting deeper than " + std::to_string(MaxContentDepth) + " levels";
+}
+
 bool ValueReader::Fail(const YAML::Node& node, const std::string& what) const {
     report_(LineOf(node), what);
     return false;
@@ -76,7 +80,7 @@ bool ValueReader::Fail(const YAML::Node& node, const std::string& what) const {
 void ValueReader::ReadFields(const TypeInfo& type, void* self, const YAML::Node& fields, int depth) const {
     if (fields.IsNull()) return;
     if (depth > MaxContentDepth) {
-        Fail(fields, "nesting deeper than " + std::to_string(MaxContentDepth) + " levels");
+        Fail(fields, TooDeep());
         return;
     }
     if (!fields.IsMap()) {
@@ -106,8 +110,7 @@ bool ValueReader::ReadField(const FieldInfo& field, void* self, const YAML::Node
 }
 
 bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node& node, int depth) const {
-    if (depth > MaxContentDepth)
-        return Fail(node, "nesting deeper than " + std::to_string(MaxContentDepth) + " levels");
+    if (depth > MaxContentDepth) return Fail(node, TooDeep());
     auto expected = [&](const std::string& what) {
         return Fail(node, "expected " + what + ", found " + Found(node));
     };
@@ -260,22 +263,23 @@ bool ValueReader::ReadCall(EventBase& event, const YAML::Node& entry, int depth)
     const ValueType* parameter = method->parameter;
     if (const YAML::Node argument = entry["argument"]) {
         if (!parameter) return Fail(argument, "the operation " + operation + " takes no argument");
+        // A stored argument is typed by the operation's parameter.
+        auto stored = [&](Argument kind, void* at) {
+            bound.argument = kind;
+            return ReadValue(*parameter, at, argument, depth);
+        };
         switch (parameter->kind) {
             case ValueKind::Bool:
-                bound.argument = Argument::Bool;
-                if (!ReadValue(*parameter, &bound.boolValue, argument, depth)) return false;
+                if (!stored(Argument::Bool, &bound.boolValue)) return false;
                 break;
             case ValueKind::Int:
-                bound.argument = Argument::Int;
-                if (!ReadValue(*parameter, &bound.intValue, argument, depth)) return false;
+                if (!stored(Argument::Int, &bound.intValue)) return false;
                 break;
             case ValueKind::Float:
-                bound.argument = Argument::Float;
-                if (!ReadValue(*parameter, &bound.floatValue, argument, depth)) return false;
+                if (!stored(Argument::Float, &bound.floatValue)) return false;
                 break;
             case ValueKind::String:
-                bound.argument = Argument::String;
-                if (!ReadValue(*parameter, &bound.stringValue, argument, depth)) return false;
+                if (!stored(Argument::String, &bound.stringValue)) return false;
                 break;
             case ValueKind::Reference: {
                 bound.argument = Argument::Object;

@@ -34,6 +34,10 @@ public:
     /// False once the reason has been reported; `value` may then be partly written.
     bool ReadValue(const ValueType& type, void* value, const YAML::Node& node, int depth) const;
 
+    /// The node's line, counted from 1; 0 where the node has none.
+    static int LineOf(const YAML::Node& node);
+    static std::string TooDeep();
+
 private:
     bool ReadField(const FieldInfo& field, void* self, const YAML::Node& node, int depth) const;
     bool ReadReference(const ValueType& type, void* value, const YAML::Node& node) const;
