@@ -25,11 +25,14 @@ bool DrawState::SharesCallWith(const DrawState& other) const {
 
 void DrawQueue::Clear() {
     commands_.clear();
-    sorted_.clear();
     vertices_.clear();
+    batches_.clear();
+    stream_.clear();
+    prepared_ = false;
 }
 
 void DrawQueue::AddMesh(const DrawState& state, const Mesh& mesh, const Matrix4& transform) {
+    prepared_ = false;
     Command& command = commands_.emplace_back();
     command.state = state;
     command.mesh = &mesh;
@@ -37,6 +40,7 @@ void DrawQueue::AddMesh(const DrawState& state, const Mesh& mesh, const Matrix4&
 }
 
 std::span<QuadVertex> DrawQueue::AddQuads(const DrawState& state, int count) {
+    prepared_ = false;
     int first = static_cast<int>(vertices_.size() / 4);
     vertices_.resize(vertices_.size() + static_cast<std::size_t>(count) * 4);
     bool joins = false;
@@ -66,7 +70,7 @@ void DrawQueue::AddQuads(const DrawState& state, std::span<const QuadVertex> ver
     }
 }
 
-void DrawQueue::Sort() {
+void DrawQueue::Prepare() {
     sorted_.resize(commands_.size());
     for (std::size_t i = 0; i < sorted_.size(); ++i) sorted_[i] = static_cast<int>(i);
     std::sort(sorted_.begin(), sorted_.end(), [this](int a, int b) {
@@ -77,6 +81,29 @@ void DrawQueue::Sort() {
         if (x.depth != y.depth) return x.depth > y.depth;
         return a < b;
     });
+    batches_.clear();
+    stream_.clear();
+    for (int index : sorted_) {
+        const Command& command = commands_[static_cast<std::size_t>(index)];
+        if (command.mesh) {
+            batches_.push_back({index, 0, 0});
+            continue;
+        }
+        if (command.quadCount == 0) continue;
+        auto first = vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstQuad) * 4;
+        int streamQuad = static_cast<int>(stream_.size() / 4);
+        stream_.insert(stream_.end(), first, first + static_cast<std::ptrdiff_t>(command.quadCount) * 4);
+        if (!batches_.empty()) {
+            Batch& last = batches_.back();
+            const Command& previous = commands_[static_cast<std::size_t>(last.command)];
+            if (!previous.mesh && previous.state.SharesCallWith(command.state)) {
+                last.quadCount += command.quadCount;
+                continue;
+            }
+        }
+        batches_.push_back({index, streamQuad, command.quadCount});
+    }
+    prepared_ = true;
 }
 
 }  // namespace Engine

@@ -51,17 +51,31 @@ public:
     /// Copies quads, taking their positions through `transform`.
     void AddQuads(const DrawState& state, std::span<const QuadVertex> vertices, const Matrix4& transform);
 
-    /// Puts the commands in drawing order; the order of equal keys is the order of adding.
-    void Sort();
+    /// One draw call: a mesh command, or quads of neighbouring commands that share a call.
+    struct Batch {
+        int command = 0;     // whose state and mesh it draws
+        int firstQuad = 0;   // in Stream()
+        int quadCount = 0;
+    };
+
+    /// Sorts the commands into drawing order (equal keys keep the order of adding) and works out
+    /// the draw calls, with the quads copied into the stream in that order. The device calls it
+    /// on Submit when the queue changed since.
+    void Prepare();
+    bool Prepared() const { return prepared_; }
 
     std::span<const Command> Commands() const { return commands_; }
-    std::span<const int> SortedOrder() const { return sorted_; }
     std::span<const QuadVertex> Vertices() const { return vertices_; }
+    std::span<const Batch> Batches() const { return batches_; }
+    std::span<const QuadVertex> Stream() const { return stream_; }
 
 private:
     std::vector<Command> commands_;
+    std::vector<QuadVertex> vertices_;  // in the order of adding
     std::vector<int> sorted_;
-    std::vector<QuadVertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<QuadVertex> stream_;  // in drawing order
+    bool prepared_ = false;
 };
 
 }  // namespace Engine

@@ -98,7 +98,6 @@ struct GraphicsDevice::State {
     int quadIndexCapacity = 0;  // quads
     GLuint screenArray = 0;
     GLuint screenBuffer = 0;
-    std::vector<QuadVertex> staging;
     std::vector<std::uint32_t> indexStaging;
     long long drawCalls = 0;
 
@@ -344,59 +343,33 @@ void GraphicsDevice::Clear(Vector4 color) {
 
 int GraphicsDevice::Submit(DrawQueue& queue, const PropertyTable& globals) {
     State& s = *state_;
-    queue.Sort();
+    if (!queue.Prepared()) queue.Prepare();
     std::span<const DrawQueue::Command> commands = queue.Commands();
-    std::span<const int> order = queue.SortedOrder();
-    std::span<const QuadVertex> vertices = queue.Vertices();
-
-    // Quads go to the stream in drawing order, so that neighbours in that order are contiguous.
-    s.staging.clear();
-    for (int index : order) {
-        const DrawQueue::Command& command = commands[static_cast<std::size_t>(index)];
-        if (command.mesh) continue;
-        auto first = vertices.begin() + static_cast<std::ptrdiff_t>(command.firstQuad) * 4;
-        s.staging.insert(s.staging.end(), first, first + static_cast<std::ptrdiff_t>(command.quadCount) * 4);
-    }
-    if (!s.staging.empty()) {
-        s.EnsureQuadIndices(static_cast<int>(s.staging.size() / 4));
+    std::span<const QuadVertex> stream = queue.Stream();
+    if (!stream.empty()) {
+        s.EnsureQuadIndices(static_cast<int>(stream.size() / 4));
         glBindBuffer(GL_ARRAY_BUFFER, s.quadBuffer);
-        auto bytes = static_cast<GLsizeiptr>(s.staging.size() * sizeof(QuadVertex));
+        auto bytes = static_cast<GLsizeiptr>(stream.size_bytes());
         glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphans last frame's stream
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, s.staging.data());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, stream.data());
     }
-
     const Matrix4 identity(1.0f);
     int calls = 0;
-    int streamQuad = 0;
-    for (std::size_t i = 0; i < order.size();) {
-        const DrawQueue::Command& command = commands[static_cast<std::size_t>(order[i])];
+    for (const DrawQueue::Batch& batch : queue.Batches()) {
+        const DrawQueue::Command& command = commands[static_cast<std::size_t>(batch.command)];
         if (command.mesh) {
-            ++i;
             if (command.mesh->IndexCount() == 0) continue;
             s.ApplyState(command.state, &globals, command.transform, nullptr);
             glBindVertexArray(command.mesh->VertexArray());
             glDrawElements(GL_TRIANGLES, command.mesh->IndexCount(),
                            command.mesh->HasWideIndices() ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
-            ++calls;
-            continue;
-        }
-        int count = command.quadCount;
-        std::size_t next = i + 1;
-        while (next < order.size()) {
-            const DrawQueue::Command& other = commands[static_cast<std::size_t>(order[next])];
-            if (other.mesh || !other.state.SharesCallWith(command.state)) break;
-            count += other.quadCount;
-            ++next;
-        }
-        if (count > 0) {
+        } else {
             s.ApplyState(command.state, &globals, identity, nullptr);
             glBindVertexArray(s.quadArray);
-            glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(streamQuad) * 6 * sizeof(std::uint32_t)));
-            ++calls;
+            auto offset = static_cast<std::uintptr_t>(batch.firstQuad) * 6 * sizeof(std::uint32_t);
+            glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
         }
-        streamQuad += count;
-        i = next;
+        ++calls;
     }
     glBindVertexArray(0);
     if (calls > 0) s.MarkTargetDrawn();

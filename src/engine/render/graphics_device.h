@@ -57,7 +57,8 @@ public:
     Vector2Int TargetSize() const;
     void Clear(Vector4 color);
 
-    /// Sorts and draws the queue onto the current target; returns the number of draw calls.
+    /// Draws the queue onto the current target, preparing it first if need be; returns the number
+    /// of draw calls.
     int Submit(DrawQueue& queue, const PropertyTable& globals);
     /// Draws `source` over all of `destination` (null: the window) through `program`, which reads
     /// `sourceTexture` and the standard `position` (clip space) and `uv0` attributes. Without a
