@@ -55,9 +55,11 @@ void SpriteFrame(benchmark::State& state) {
         return;
     }
     std::vector<Engine::NamedImage> pictures;
+    pictures.reserve(8);
     for (int i = 0; i < 8; ++i)
-        pictures.push_back({"picture " + std::to_string(i),
-                            Engine::Image::Filled({16 + 4 * i, 16 + 2 * i}, {0.1f * i, 0.5f, 1.0f - 0.1f * i, 1})});
+        pictures.push_back(
+            {"picture " + std::to_string(i),
+             Engine::Image::Filled({16 + 4 * i, 16 + 2 * i}, {0.1f * i, 0.5f, 1.0f - 0.1f * i, 1})});
     Engine::TextureAtlas atlas = Engine::TextureAtlas::Build(*device, pictures);
     Engine::PropertyTable material;
     material.Set("mainTexture", &atlas.GetTexture());
@@ -65,6 +67,7 @@ void SpriteFrame(benchmark::State& state) {
     globals.Set("viewProjection", Engine::OrthographicProjection(0, 540, 0, 960));
 
     std::vector<Mover> movers;
+    movers.reserve(5000);
     for (int i = 0; i < 5000; ++i) {
         float angle = static_cast<float>(i) * 2.399963f;  // the golden angle spreads them evenly
         movers.push_back({{270 + std::cos(angle) * static_cast<float>(i % 250),
@@ -75,6 +78,7 @@ void SpriteFrame(benchmark::State& state) {
                           i % 8});
     }
     std::vector<Engine::Vector4> uvs;
+    uvs.reserve(pictures.size());
     for (const Engine::NamedImage& picture : pictures) uvs.push_back(atlas.Find(picture.name)->uv);
 
     Engine::DrawQueue queue;

@@ -69,9 +69,9 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepthAndKeepsAddingOrderForTies) {
         Vector4 onTop;
     };
     const Case cases[] = {
-        {{.layer = 1}, {.layer = 0}, red},              // a higher layer draws later
-        {{.order = 0}, {.order = 1}, green},            // so does a higher order
-        {{.depth = 1.0f}, {.depth = 5.0f}, red},        // the nearer (smaller depth) draws later
+        {{.layer = 1}, {.layer = 0}, red},                // a higher layer draws later
+        {{.order = 0}, {.order = 1}, green},              // so does a higher order
+        {{.depth = 1.0f}, {.depth = 5.0f}, red},          // the nearer (smaller depth) draws later
         {{.layer = 2, .depth = 9}, {.layer = 2}, green},  // ties keep the order of adding
         {{}, {}, green},
     };
@@ -105,10 +105,17 @@ TEST_F(DrawingTest, NeighboursThatShareStateAreOneDrawCall) {
     const Case cases[] = {
         {"the same state", base, 1},
         {"an equal block", {.program = &tint, .material = &material, .block = &equalBlock}, 1},
-        {"another depth, adjacent once sorted", {.program = &tint, .material = &material, .block = &sameBlock, .depth = -1}, 1},
+        {"another depth, adjacent once sorted",
+         {.program = &tint, .material = &material, .block = &sameBlock, .depth = -1},
+         1},
         {"another block value", {.program = &tint, .material = &material, .block = &otherBlock}, 2},
         {"another program", {}, 2},
-        {"a scissor", {.program = &tint, .material = &material, .block = &sameBlock, .scissor = Engine::PixelRect{0, 0, 4, 4}}, 2},
+        {"a scissor",
+         {.program = &tint,
+          .material = &material,
+          .block = &sameBlock,
+          .scissor = Engine::PixelRect{0, 0, 4, 4}},
+         2},
     };
     for (const Case& c : cases) {
         DrawQueue queue;
@@ -165,7 +172,8 @@ TEST_F(DrawingTest, MeshesAreDrawnThroughTheirTransformAndTheDepthTest) {
     Engine::Matrix4 place = glm::translate(Engine::Matrix4(1.0f), Engine::Vector3(8, 8, 0)) *
                             glm::scale(Engine::Matrix4(1.0f), Engine::Vector3(4, 4, 1));
     queue.AddMesh({.depthTest = true}, near, place);
-    queue.AddMesh({.depthTest = true}, far, place * glm::scale(Engine::Matrix4(1.0f), Engine::Vector3(2, 2, 1)));
+    queue.AddMesh({.depthTest = true}, far,
+                  place * glm::scale(Engine::Matrix4(1.0f), Engine::Vector3(2, 2, 1)));
     Engine::Image image = Render(queue, {16, 16});
     EXPECT_TRUE(Near(At(image, 8, 8), green));
     EXPECT_TRUE(Near(At(image, 1, 1), red));

@@ -46,7 +46,7 @@ void main() { fragment = texture(mainTexture, vec2(0.5)) * texture(mask, vec2(0.
     };
     const Expected expected[] = {{"viewProjection", UniformType::Mat4}, {"modelMatrix", UniformType::Mat4},
                                  {"wind", UniformType::Vec2},           {"mainTexture", UniformType::Sampler},
-                                 {"mask", UniformType::Sampler},           {"tint", UniformType::Vec4},
+                                 {"mask", UniformType::Sampler},        {"tint", UniformType::Vec4},
                                  {"glow", UniformType::Vec3},           {"alpha", UniformType::Float}};
     EXPECT_EQ(program.Uniforms().size(), std::size(expected));
     for (const Expected& e : expected) {
@@ -88,8 +88,9 @@ TEST_F(ShaderProgramTest, ABrokenProgramNamesFileAndLineAndDrawsMagenta) {
          "out vec4 fragment;\n"
          "void main() { fragment = vec4(1.0); }\n",
          "broken.glsl:3:"},
-        {"a link error", "--- vertex\nvoid main() { gl_Position = vec4(0.0); }\n--- fragment\nin vec4 never;\n"
-                         "out vec4 fragment;\nvoid main() { fragment = never; }\n",
+        {"a link error",
+         "--- vertex\nvoid main() { gl_Position = vec4(0.0); }\n--- fragment\nin vec4 never;\n"
+         "out vec4 fragment;\nvoid main() { fragment = never; }\n",
          "broken.glsl: link error"},
         {"no markers", "void main() {}\n", "broken.glsl:1: needs"},
     };
@@ -97,7 +98,8 @@ TEST_F(ShaderProgramTest, ABrokenProgramNamesFileAndLineAndDrawsMagenta) {
         Testing::LogCapture log;
         ShaderProgram program = ShaderProgram::FromSource(Device(), c.source, "broken.glsl");
         EXPECT_TRUE(program.IsPlaceholder()) << c.what;
-        EXPECT_TRUE(log.Contains(Level::Error, c.message)) << c.what << ": " << ::testing::PrintToString(log.Messages(Level::Error));
+        EXPECT_TRUE(log.Contains(Level::Error, c.message))
+            << c.what << ": " << ::testing::PrintToString(log.Messages(Level::Error));
 
         Engine::DrawQueue queue;
         auto out = queue.AddQuads({.program = &program}, 1);

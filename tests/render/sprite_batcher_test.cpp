@@ -27,7 +27,8 @@ Image Paint(Engine::Vector2Int size, ColorAt colorAt) {
         for (int x = 0; x < size.x; ++x) {
             Vector4 color = colorAt(x, y);
             for (int c = 0; c < 4; ++c)
-                image.pixels[(static_cast<std::size_t>(y) * size.x + x) * 4 + c] = static_cast<std::uint8_t>(color[c] * 255);
+                image.pixels[(static_cast<std::size_t>(y) * size.x + x) * 4 + c] =
+                    static_cast<std::uint8_t>(color[c] * 255);
         }
     return image;
 }
@@ -45,8 +46,7 @@ protected:
                  return edges == 2 ? red : edges == 1 ? green : blue;
              })}};
         atlas_.emplace(Engine::TextureAtlas::Build(
-            Device(), pictures, 2, 4096,
-            {.filter = Engine::TextureFilter::Nearest, .mipmaps = false}));
+            Device(), pictures, 2, 4096, {.filter = Engine::TextureFilter::Nearest, .mipmaps = false}));
         material_.Set("mainTexture", &atlas_->GetTexture());
         state_ = {.material = &material_};
     }
@@ -64,11 +64,26 @@ TEST_F(SpriteBatcherTest, DrawsASpriteFromTheAtlasWithPivotRotationAndScale) {
         Vector2 redAt, greenAt, emptyAt;
     };
     const Case cases[] = {
-        {"upright, pivot in the middle", {.uv = flag.uv, .size = {8, 8}, .position = {16, 16}}, {16, 18}, {16, 14}, {16, 21}},
-        {"pivot at the bottom-left", {.uv = flag.uv, .size = {8, 8}, .position = {4, 4}, .pivot = {0, 0}}, {8, 10}, {8, 6}, {8, 13}},
-        {"scaled twice", {.uv = flag.uv, .size = {8, 8}, .position = {16, 16}, .scale = {2, 2}}, {16, 22}, {16, 10}, {16, 25}},
-        {"a quarter turn", {.uv = flag.uv, .size = {8, 8}, .position = {16, 16}, .rotation = std::numbers::pi_v<float> / 2},
-         {14, 16}, {18, 16}, {21, 16}},
+        {"upright, pivot in the middle",
+         {.uv = flag.uv, .size = {8, 8}, .position = {16, 16}},
+         {16, 18},
+         {16, 14},
+         {16, 21}},
+        {"pivot at the bottom-left",
+         {.uv = flag.uv, .size = {8, 8}, .position = {4, 4}, .pivot = {0, 0}},
+         {8, 10},
+         {8, 6},
+         {8, 13}},
+        {"scaled twice",
+         {.uv = flag.uv, .size = {8, 8}, .position = {16, 16}, .scale = {2, 2}},
+         {16, 22},
+         {16, 10},
+         {16, 25}},
+        {"a quarter turn",
+         {.uv = flag.uv, .size = {8, 8}, .position = {16, 16}, .rotation = std::numbers::pi_v<float> / 2},
+         {14, 16},
+         {18, 16},
+         {21, 16}},
     };
     for (const Case& c : cases) {
         Engine::DrawQueue queue;
@@ -77,8 +92,10 @@ TEST_F(SpriteBatcherTest, DrawsASpriteFromTheAtlasWithPivotRotationAndScale) {
         batcher.Draw(c.sprite);
         Image image = Render(queue, {32, 32});
         EXPECT_TRUE(Near(At(image, static_cast<int>(c.redAt.x), static_cast<int>(c.redAt.y)), red)) << c.what;
-        EXPECT_TRUE(Near(At(image, static_cast<int>(c.greenAt.x), static_cast<int>(c.greenAt.y)), green)) << c.what;
-        EXPECT_TRUE(Near(At(image, static_cast<int>(c.emptyAt.x), static_cast<int>(c.emptyAt.y)), black)) << c.what;
+        EXPECT_TRUE(Near(At(image, static_cast<int>(c.greenAt.x), static_cast<int>(c.greenAt.y)), green))
+            << c.what;
+        EXPECT_TRUE(Near(At(image, static_cast<int>(c.emptyAt.x), static_cast<int>(c.emptyAt.y)), black))
+            << c.what;
     }
 }
 
@@ -87,8 +104,11 @@ TEST_F(SpriteBatcherTest, ManySpritesOfOneAtlasAreOneDrawCall) {
     Engine::DrawQueue queue;
     Engine::SpriteBatcher batcher(queue);
     batcher.SetState(state_);
-    for (int i = 0; i < 100; ++i)
-        batcher.Draw({.uv = flag.uv, .size = {2, 2}, .position = {static_cast<float>(i % 10) * 3, static_cast<float>(i / 10) * 3}});
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 10; ++column)
+            batcher.Draw({.uv = flag.uv,
+                          .size = {2, 2},
+                          .position = {static_cast<float>(column * 3), static_cast<float>(row * 3)}});
     Render(queue, {32, 32});
     EXPECT_EQ(lastDrawCalls, 1);
     EXPECT_EQ(queue.Commands().size(), 1u);
@@ -99,8 +119,12 @@ TEST_F(SpriteBatcherTest, ANineSlicePanelKeepsItsCornersAndStretchesItsMiddle) {
     Engine::DrawQueue queue;
     Engine::SpriteBatcher batcher(queue);
     batcher.SetState(state_);
-    batcher.DrawNineSlice({.uv = panel.uv, .pixelSize = Vector2(panel.size), .borders = Vector4(4), .position = {4, 4},
-                           .size = {40, 20}, .borderScale = 1});
+    batcher.DrawNineSlice({.uv = panel.uv,
+                           .pixelSize = Vector2(panel.size),
+                           .borders = Vector4(4),
+                           .position = {4, 4},
+                           .size = {40, 20},
+                           .borderScale = 1});
     EXPECT_EQ(queue.Vertices().size(), 9u * 4);
     Image image = Render(queue, {48, 32});
     struct Probe {
@@ -108,10 +132,11 @@ TEST_F(SpriteBatcherTest, ANineSlicePanelKeepsItsCornersAndStretchesItsMiddle) {
         Vector4 color;
     };
     const Probe probes[] = {
-        {4, 4, red},     {7, 7, red},    {40, 20, red},   {43, 23, red},   {4, 20, red},   {43, 4, red},  // corners
-        {8, 4, green},   {39, 7, green}, {24, 22, green}, {5, 14, green},  {42, 14, green},              // edges
-        {8, 8, blue},    {39, 19, blue}, {24, 14, blue},                                                 // middle
-        {3, 4, black},   {44, 23, black}, {24, 3, black}, {24, 24, black},
+        {4, 4, red},   {7, 7, red},     {40, 20, red},   {43, 23, red},   {4, 20, red},
+        {43, 4, red},                                                                       // corners
+        {8, 4, green}, {39, 7, green},  {24, 22, green}, {5, 14, green},  {42, 14, green},  // edges
+        {8, 8, blue},  {39, 19, blue},  {24, 14, blue},                                     // middle
+        {3, 4, black}, {44, 23, black}, {24, 3, black},  {24, 24, black},
     };
     for (const Probe& p : probes) EXPECT_TRUE(Near(At(image, p.x, p.y), p.color)) << p.x << ", " << p.y;
 }
@@ -122,8 +147,12 @@ TEST_F(SpriteBatcherTest, BordersWiderThanThePanelShrinkToMeet) {
     Engine::SpriteBatcher batcher(queue);
     batcher.SetState(state_);
     // Borders of 8 + 8 in a panel 8 wide: each becomes 4, and the middle column has no width.
-    batcher.DrawNineSlice({.uv = panel.uv, .pixelSize = Vector2(panel.size), .borders = Vector4(4), .position = {0, 0},
-                           .size = {8, 24}, .borderScale = 2});
+    batcher.DrawNineSlice({.uv = panel.uv,
+                           .pixelSize = Vector2(panel.size),
+                           .borders = Vector4(4),
+                           .position = {0, 0},
+                           .size = {8, 24},
+                           .borderScale = 2});
     Image image = Render(queue, {8, 24});
     EXPECT_TRUE(Near(At(image, 0, 0), red));
     EXPECT_TRUE(Near(At(image, 3, 7), red));

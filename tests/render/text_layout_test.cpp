@@ -55,7 +55,8 @@ TEST_F(TextLayoutTest, WrapsWithinTheWidthAtSpaces) {
     EXPECT_LE(ink.w, 400.0f);
     EXPECT_LE(layout.extent.x, 200.0f);
     // Spaces draw nothing: one quad per letter.
-    EXPECT_EQ(layout.glyphs.size(), static_cast<std::size_t>(std::count_if(sentence.begin(), sentence.end(), [](char c) { return c != ' '; })));
+    EXPECT_EQ(layout.glyphs.size(), static_cast<std::size_t>(std::count_if(sentence.begin(), sentence.end(),
+                                                                           [](char c) { return c != ' '; })));
 
     TextLayout single = LayOutText(*font_, sentence, {200, 400}, {.size = 32, .wrap = false});
     EXPECT_EQ(single.lineCount, 1);
@@ -85,14 +86,17 @@ TEST_F(TextLayoutTest, AlignsEachLineAndTheBlockInTheBox) {
     };
     TextLayout reference = LayOutText(*font_, "Hello", box, {.size = 32});
     for (const Case& c : cases) {
-        TextLayout layout = LayOutText(*font_, "Hello", box, {.size = 32, .alignment = c.alignment, .verticalAlignment = c.vertical});
+        TextLayout layout = LayOutText(
+            *font_, "Hello", box, {.size = 32, .alignment = c.alignment, .verticalAlignment = c.vertical});
         Vector2 shift = layout.glyphs.front().min - reference.glyphs.front().min;
         EXPECT_NEAR(shift.x, c.left, 0.01f) << static_cast<int>(c.alignment);
         EXPECT_NEAR(shift.y, c.top - box.y, 0.01f) << static_cast<int>(c.vertical);
     }
     // Lines of a centred paragraph each sit in the middle.
-    TextLayout two = LayOutText(*font_, "Hi\nHello there", box, {.size = 32, .alignment = TextAlignment::Centre});
-    EXPECT_NEAR(two.glyphs.front().min.x - reference.glyphs.front().min.x, (box.x - font_->Measure("Hi", 32).x) / 2, 0.01f);
+    TextLayout two =
+        LayOutText(*font_, "Hi\nHello there", box, {.size = 32, .alignment = TextAlignment::Centre});
+    EXPECT_NEAR(two.glyphs.front().min.x - reference.glyphs.front().min.x,
+                (box.x - font_->Measure("Hi", 32).x) / 2, 0.01f);
 
     TextLayout spaced = LayOutText(*font_, "a\nb", box, {.size = 32, .lineSpacing = 2});
     TextLayout plain = LayOutText(*font_, "a\nb", box, {.size = 32});
@@ -134,9 +138,11 @@ TEST_F(TextLayoutTest, NulAndMalformedBytesAreHandled) {
         {"h\xC3\xA9", U"h\u00e9"},
         {"\xE2\x80\x9Cq\xE2\x80\x9D", U"\u201cq\u201d"},
         {"\xF0\x9F\x8C\xB3", U"\U0001F333"},
-        {"a\xFF" "b", U"a\uFFFDb"},
-        {"\xC3", U"\uFFFD"},                  // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},
+        {"\xC3", U"\uFFFD"},                      // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
     };
     std::vector<char32_t> decoded;
@@ -147,7 +153,8 @@ TEST_F(TextLayoutTest, NulAndMalformedBytesAreHandled) {
 }
 
 TEST_F(TextLayoutTest, TextIsDrawnFromTheGlyphAtlas) {
-    TextLayout layout = LayOutText(*font_, "Seed \u00e9", {64, 40}, {.size = 32, .alignment = TextAlignment::Centre});
+    TextLayout layout =
+        LayOutText(*font_, "Seed \u00e9", {64, 40}, {.size = 32, .alignment = TextAlignment::Centre});
     Engine::PropertyTable material;
     material.Set("mainTexture", &font_->GetTexture());
     Engine::DrawQueue queue;

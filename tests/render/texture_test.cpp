@@ -29,8 +29,10 @@ Image Gradient() {
     Image image{4, 3, 4, {}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
-            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 100),
-                                                     static_cast<std::uint8_t>(200 - x * 10), static_cast<std::uint8_t>(255 - y * 50)});
+            image.pixels.insert(
+                image.pixels.end(),
+                {static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 100),
+                 static_cast<std::uint8_t>(200 - x * 10), static_cast<std::uint8_t>(255 - y * 50)});
     return image;
 }
 
@@ -38,14 +40,16 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         path_ = std::filesystem::temp_directory_path() /
-                ("ambergrove-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("ambergrove-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
     ~TemporaryFolder() { std::filesystem::remove_all(path_); }
     const std::filesystem::path& Path() const { return path_; }
-    std::size_t Entries() const { return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_), {})); }
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_), {}));
+    }
 
 private:
     std::filesystem::path path_;
@@ -105,8 +109,9 @@ TEST_F(TextureTest, ABrokenPictureNamesItsFileAndGivesThePlaceholder) {
                           {"art/text.svg", "just words", true}};
     for (const Case& c : cases) {
         Testing::LogCapture log;
-        Texture texture = c.svg ? Texture::FromSvg(Device(), Bytes(c.bytes), c.name, {16, 16}, {.keepPixels = true})
-                                : Texture::FromPicture(Device(), Bytes(c.bytes), c.name, {.keepPixels = true});
+        Texture texture =
+            c.svg ? Texture::FromSvg(Device(), Bytes(c.bytes), c.name, {16, 16}, {.keepPixels = true})
+                  : Texture::FromPicture(Device(), Bytes(c.bytes), c.name, {.keepPixels = true});
         EXPECT_TRUE(texture.IsPlaceholder()) << c.name;
         EXPECT_TRUE(log.Contains(Level::Error, c.name)) << c.name;
         EXPECT_EQ(texture.Texel(0, 0), Vector4(1, 0, 1, 1)) << c.name;  // magenta
@@ -119,7 +124,8 @@ TEST_F(TextureTest, SvgIsDrawnSharplyAtTheSizeAskedFor) {
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
         R"(<circle cx="5" cy="5" r="5" fill="#ff0000"/></svg>)";
     for (int width : {40, 400}) {
-        Texture texture = Texture::FromSvg(Device(), Bytes(svg), "circle.svg", {width, width / 2}, {.keepPixels = true});
+        Texture texture =
+            Texture::FromSvg(Device(), Bytes(svg), "circle.svg", {width, width / 2}, {.keepPixels = true});
         ASSERT_FALSE(texture.IsPlaceholder());
         EXPECT_EQ(texture.Size(), Vector2Int(width, width / 2));
         int centre = width / 4;
@@ -140,13 +146,16 @@ TEST_F(TextureTest, TexelsOutsideFollowTheWrapMode) {
         int expectedX, expectedY;
     };
     const Case cases[] = {
-        {TextureWrap::Clamp, 1, 2, 1, 2},  {TextureWrap::Clamp, -3, 7, 0, 2},   {TextureWrap::Clamp, 9, -1, 3, 0},
-        {TextureWrap::Repeat, 5, 3, 1, 0}, {TextureWrap::Repeat, -1, -4, 3, 2}, {TextureWrap::Repeat, -8, 6, 0, 0},
-        {TextureWrap::Mirror, 4, 3, 3, 2}, {TextureWrap::Mirror, -1, -2, 0, 1}, {TextureWrap::Mirror, 9, 7, 1, 1},
+        {TextureWrap::Clamp, 1, 2, 1, 2},    {TextureWrap::Clamp, -3, 7, 0, 2},
+        {TextureWrap::Clamp, 9, -1, 3, 0},   {TextureWrap::Repeat, 5, 3, 1, 0},
+        {TextureWrap::Repeat, -1, -4, 3, 2}, {TextureWrap::Repeat, -8, 6, 0, 0},
+        {TextureWrap::Mirror, 4, 3, 3, 2},   {TextureWrap::Mirror, -1, -2, 0, 1},
+        {TextureWrap::Mirror, 9, 7, 1, 1},
     };
     Image gradient = Gradient();
     for (const Case& c : cases) {
-        Texture texture = Texture::FromImage(Device(), gradient, "gradient", {.wrap = c.wrap, .keepPixels = true});
+        Texture texture =
+            Texture::FromImage(Device(), gradient, "gradient", {.wrap = c.wrap, .keepPixels = true});
         EXPECT_EQ(texture.Texel(c.x, c.y), gradient.Pixel(c.expectedX, c.expectedY))
             << static_cast<int>(c.wrap) << " at " << c.x << ", " << c.y;
     }
@@ -179,7 +188,8 @@ TEST_F(TextureTest, AnAtlasGivesEachPictureItsRectangleAndRepeatsItsEdges) {
     std::vector<Engine::NamedImage> pictures{{"red", Image::Filled({10, 6}, {1, 0, 0, 1})},
                                              {"blue", Image::Filled({3, 20}, {0, 0, 1, 1})},
                                              {"gradient", Gradient()}};
-    Engine::TextureAtlas atlas = Engine::TextureAtlas::Build(Device(), pictures, 2, 4096, {.keepPixels = true});
+    Engine::TextureAtlas atlas =
+        Engine::TextureAtlas::Build(Device(), pictures, 2, 4096, {.keepPixels = true});
     const Texture& texture = atlas.GetTexture();
     EXPECT_EQ(texture.Size(), Vector2Int(64, 64));
     EXPECT_EQ(atlas.Find("missing"), nullptr);
@@ -195,7 +205,8 @@ TEST_F(TextureTest, AnAtlasGivesEachPictureItsRectangleAndRepeatsItsEdges) {
                 ASSERT_EQ(texture.Texel(p.x + x, p.y + y), picture.image.Pixel(x, y)) << picture.name;
         // The padding repeats the edge, so filtering at the border reads the picture's own colour.
         EXPECT_EQ(texture.Texel(p.x - 1, p.y - 1), picture.image.Pixel(0, 0));
-        EXPECT_EQ(texture.Texel(p.x + region->size.x + 1, p.y), picture.image.Pixel(picture.image.width - 1, 0));
+        EXPECT_EQ(texture.Texel(p.x + region->size.x + 1, p.y),
+                  picture.image.Pixel(picture.image.width - 1, 0));
     }
     std::vector<Engine::NamedImage> huge{{"huge", Image::Filled({100, 100}, Vector4(1))}};
     EXPECT_THROW(Engine::TextureAtlas::Build(Device(), huge, 2, 64), std::length_error);

@@ -58,11 +58,12 @@ std::span<QuadVertex> DrawQueue::AddQuads(const DrawState& state, int count) {
         command.state = state;
         command.firstQuad = first;
         command.quadCount = count;
-        }
+    }
     return {vertices_.data() + static_cast<std::size_t>(first) * 4, static_cast<std::size_t>(count) * 4};
 }
 
-void DrawQueue::AddQuads(const DrawState& state, std::span<const QuadVertex> vertices, const Matrix4& transform) {
+void DrawQueue::AddQuads(const DrawState& state, std::span<const QuadVertex> vertices,
+                         const Matrix4& transform) {
     std::span<QuadVertex> out = AddQuads(state, static_cast<int>(vertices.size() / 4));
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = vertices[i];

@@ -53,8 +53,8 @@ public:
 
     /// One draw call: a mesh command, or quads of neighbouring commands that share a call.
     struct Batch {
-        int command = 0;     // whose state and mesh it draws
-        int firstQuad = 0;   // in Stream()
+        int command = 0;    // whose state and mesh it draws
+        int firstQuad = 0;  // in Stream()
         int quadCount = 0;
     };
 

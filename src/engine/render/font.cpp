@@ -28,7 +28,11 @@ void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || text.size() - i <= static_cast<std::size_t>(extra)) {
             out.push_back(replacement);
             ++i;
@@ -130,7 +134,9 @@ const Glyph& Font::GetGlyph(char32_t code) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    auto alpha = [&](int x, int y) { return pixels[static_cast<std::ptrdiff_t>(y) * surface->pitch + x * 4 + 3]; };
+    auto alpha = [&](int x, int y) {
+        return pixels[static_cast<std::ptrdiff_t>(y) * surface->pitch + x * 4 + 3];
+    };
     // Only the inked part goes into the atlas.
     int left = surface->w;
     int right = -1;
@@ -150,18 +156,21 @@ const Glyph& Font::GetGlyph(char32_t code) {
         if (corner) {
             for (int y = 0; y < size.y; ++y)
                 for (int x = 0; x < size.x; ++x)
-                    atlas_.pixels[(static_cast<std::size_t>(corner->y + y) * atlas_.width + corner->x + x) * 4 + 3] =
-                        alpha(left + x, top + y);
+                    atlas_
+                        .pixels[(static_cast<std::size_t>(corner->y + y) * atlas_.width + corner->x + x) * 4 +
+                                3] = alpha(left + x, top + y);
             // The surface's first column is the pen position or, for a glyph that reaches left
             // of it, its leftmost point; its first row is the ascent line.
-            glyph.offset = {static_cast<float>(std::min(0, minX) + left), ascent_ - static_cast<float>(bottom + 1)};
+            glyph.offset = {static_cast<float>(std::min(0, minX) + left),
+                            ascent_ - static_cast<float>(bottom + 1)};
             glyph.size = Vector2(size);
             auto side = static_cast<float>(atlas_.width);
             glyph.uv = Vector4(Vector2(*corner) / side, Vector2(*corner + size) / side);
             stale_ = true;
         } else if (!full_) {
             full_ = true;
-            Log::Warning("The glyph atlas of the {} pixel font is full; further characters are not drawn", pixelSize_);
+            Log::Warning("The glyph atlas of the {} pixel font is full; further characters are not drawn",
+                         pixelSize_);
         }
     }
     SDL_FreeSurface(surface);

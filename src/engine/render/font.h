@@ -28,7 +28,8 @@ struct Glyph {
 class Font {
 public:
     /// Null, with an error naming the file, when it cannot be read.
-    static std::unique_ptr<Font> Open(GraphicsDevice& device, const std::filesystem::path& file, int pixelSize);
+    static std::unique_ptr<Font> Open(GraphicsDevice& device, const std::filesystem::path& file,
+                                      int pixelSize);
     /// The game's typeface in one of its styles (Light, Regular, Medium, Bold), looked for in the
     /// system's font folders; null when it is not installed.
     static std::optional<std::filesystem::path> FindTypeface(std::string_view style = "Regular");

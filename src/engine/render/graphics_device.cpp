@@ -75,12 +75,14 @@ T ValueOr(const PropertyValue* value, T fallback) {
 void SetQuadAttributes() {
     constexpr auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
 }
 
 }  // namespace
@@ -130,16 +132,17 @@ void GraphicsDevice::State::EnsureQuadIndices(int quads) {
     // The element buffer belongs to whichever vertex array is bound, so it is attached to both.
     glBindVertexArray(quadArray);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexStaging.size() * sizeof(std::uint32_t)),
-                 indexStaging.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indexStaging.size() * sizeof(std::uint32_t)), indexStaging.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(screenArray);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
     glBindVertexArray(0);
     quadIndexCapacity = capacity;
 }
 
-void GraphicsDevice::State::ApplyState(const DrawState& state, const PropertyTable* globals, const Matrix4& model,
-                                       const Texture* source) {
+void GraphicsDevice::State::ApplyState(const DrawState& state, const PropertyTable* globals,
+                                       const Matrix4& model, const Texture* source) {
     const ShaderProgram& program = state.program ? *state.program : *sprite;
     glUseProgram(program.GlName());
     for (const UniformInfo& uniform : program.Uniforms()) {
@@ -199,7 +202,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsSettings& s
         return nullptr;
     }
     auto state = std::make_unique<State>();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     std::vector<int> tries{settings.samples > 1 ? settings.samples : 0};
     if (tries.front() > 0) tries.push_back(0);
     for (int samples : tries) {
@@ -214,8 +218,9 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsSettings& s
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        state->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         settings.windowSize.x, settings.windowSize.y, flags);
+        state->window =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.windowSize.x, settings.windowSize.y, flags);
         if (!state->window) break;  // no display at all: fewer samples will not help
         state->context = SDL_GL_CreateContext(state->window);
         if (state->context) break;
@@ -278,8 +283,9 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsSettings& s
 
     s.sprite = ShaderProgram::FromSource(*device, spriteSource, "built-in sprite program");
     s.copy = ShaderProgram::FromSource(*device, copySource, "built-in copy program");
-    s.white = Texture::FromImage(*device, Image::Filled({1, 1}, Vector4(1.0f)), "white",
-                                 {.wrap = TextureWrap::Repeat, .filter = TextureFilter::Nearest, .mipmaps = false});
+    s.white =
+        Texture::FromImage(*device, Image::Filled({1, 1}, Vector4(1.0f)), "white",
+                           {.wrap = TextureWrap::Repeat, .filter = TextureFilter::Nearest, .mipmaps = false});
     device->SetTarget(nullptr);
     return device;
 }
@@ -322,7 +328,9 @@ long long GraphicsDevice::DrawCalls() const { return state_->drawCalls; }
 const ShaderProgram& GraphicsDevice::SpriteProgram() const { return *state_->sprite; }
 const Texture& GraphicsDevice::WhiteTexture() const { return *state_->white; }
 
-Vector2Int GraphicsDevice::TargetSize() const { return state_->target ? state_->target->Size() : DrawableSize(); }
+Vector2Int GraphicsDevice::TargetSize() const {
+    return state_->target ? state_->target->Size() : DrawableSize();
+}
 
 void GraphicsDevice::SetTarget(RenderTarget* target) {
     // Leaving a target resolves it, so that its colour texture can be read by what follows.
@@ -367,7 +375,8 @@ int GraphicsDevice::Submit(DrawQueue& queue, const PropertyTable& globals) {
             s.ApplyState(command.state, &globals, identity, nullptr);
             glBindVertexArray(s.quadArray);
             auto offset = static_cast<std::uintptr_t>(batch.firstQuad) * 6 * sizeof(std::uint32_t);
-            glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+            glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(offset));
         }
         ++calls;
     }

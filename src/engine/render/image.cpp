@@ -38,12 +38,15 @@ Image FromSurface(SDL_Surface* loaded) {
     const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
     std::size_t row = static_cast<std::size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.pixels.data() + y * row, source + static_cast<std::ptrdiff_t>(y) * surface->pitch, row);
+        std::memcpy(image.pixels.data() + y * row, source + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    row);
     return image;
 }
 
 // Writes into a growing byte vector.
-Sint64 VectorSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 VectorSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
 Sint64 VectorSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     return whence == RW_SEEK_CUR && offset == 0 ? VectorSize(rw) : -1;
 }
@@ -81,13 +84,15 @@ Vector4 Image::Pixel(int x, int y) const {
 std::optional<Image> DecodePicture(std::span<const std::uint8_t> bytes, std::string_view name) {
     SurfacePointer surface(bytes.empty() ? nullptr : IMG_Load_RW(ReadFrom(bytes), 1));
     if (!surface) {
-        Log::Error("{}: not a picture that can be read ({})", name, bytes.empty() ? "no bytes" : IMG_GetError());
+        Log::Error("{}: not a picture that can be read ({})", name,
+                   bytes.empty() ? "no bytes" : IMG_GetError());
         return std::nullopt;
     }
     return FromSurface(surface.get());
 }
 
-std::optional<Image> RasteriseSvg(std::span<const std::uint8_t> bytes, std::string_view name, Vector2Int size) {
+std::optional<Image> RasteriseSvg(std::span<const std::uint8_t> bytes, std::string_view name,
+                                  Vector2Int size) {
     SurfacePointer surface;
     if (!bytes.empty()) {
         SDL_RWops* rw = ReadFrom(bytes);
@@ -125,7 +130,8 @@ bool WritePngFile(const Image& image, const std::filesystem::path& path) {
         Log::Error("{}: cannot encode the picture as PNG ({})", path.string(), SDL_GetError());
         return false;
     }
-    std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::filesystem::path folder =
+        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     int file = mkstemp(temporary.data());
     auto fail = [&](std::string_view what) {

@@ -27,7 +27,8 @@ struct Image {
 /// names `name`, when the bytes are not a picture.
 std::optional<Image> DecodePicture(std::span<const std::uint8_t> bytes, std::string_view name);
 /// Draws SVG at `size` pixels; a zero width or height follows the picture's proportions.
-std::optional<Image> RasteriseSvg(std::span<const std::uint8_t> bytes, std::string_view name, Vector2Int size);
+std::optional<Image> RasteriseSvg(std::span<const std::uint8_t> bytes, std::string_view name,
+                                  Vector2Int size);
 
 std::vector<std::uint8_t> EncodePng(const Image& image);
 /// Writes through a temporary file and a rename, so `path` holds the old file or the whole new one.

@@ -24,7 +24,8 @@ struct MeshVertex {
 
 void CheckChannel(std::size_t size, std::size_t vertices, const char* name) {
     if (size != 0 && size != vertices)
-        throw std::invalid_argument(std::string("Mesh::Update: ") + name + " has another length than positions");
+        throw std::invalid_argument(std::string("Mesh::Update: ") + name +
+                                    " has another length than positions");
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ void Mesh::Update(const MeshData& data) {
     for (std::size_t i = 0; i < vertices; ++i) {
         MeshVertex vertex{data.positions[i], data.normals.empty() ? Vector3(0, 0, 1) : data.normals[i],
                           data.colors.empty() ? white : PackColor(data.colors[i]),
-                          data.uv0.empty() ? Vector2(0.0f) : data.uv0[i], data.uv1.empty() ? Vector2(0.0f) : data.uv1[i]};
+                          data.uv0.empty() ? Vector2(0.0f) : data.uv0[i],
+                          data.uv1.empty() ? Vector2(0.0f) : data.uv1[i]};
         std::memcpy(staging_.data() + i * sizeof(MeshVertex), &vertex, sizeof(MeshVertex));
         bounds.min = glm::min(bounds.min, vertex.position);
         bounds.max = glm::max(bounds.max, vertex.position);

@@ -20,7 +20,7 @@ struct PropertyId {
     }
 
     friend constexpr bool operator==(PropertyId, PropertyId) = default;
-    friend constexpr auto operator<=>(PropertyId, PropertyId) = default;
+    friend constexpr bool operator<(PropertyId a, PropertyId b) { return a.value < b.value; }
 };
 
 }  // namespace Engine

@@ -51,8 +51,9 @@ void CheckComplete() {
 RenderTarget::RenderTarget(GraphicsDevice& device, Vector2Int size, int samples)
     : size_(size),
       samples_(std::clamp(samples, 1, device.MaxSamples())),
-      color_(Texture::Blank(device, size, "render target",
-                            {.wrap = TextureWrap::Clamp, .filter = TextureFilter::Linear, .mipmaps = false})) {
+      color_(
+          Texture::Blank(device, size, "render target",
+                         {.wrap = TextureWrap::Clamp, .filter = TextureFilter::Linear, .mipmaps = false})) {
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("A render target needs a positive size");
     FramebufferGuard guard;
     glGenFramebuffers(1, &framebuffer_);

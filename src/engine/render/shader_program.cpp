@@ -36,7 +36,8 @@ struct StageSource {
     int sharedLines = 0;
     int firstBodyLine = 1;
 
-    static constexpr std::string_view header = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    static constexpr std::string_view header =
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     static constexpr int headerLines = 3;
 
     /// The file line of the compiler's line `line`, counted from 1; null within the header.
@@ -199,13 +200,20 @@ GLuint Build(std::string_view source, std::string_view fileName) {
 
 UniformType TypeOf(GLenum type) {
     switch (type) {
-        case GL_FLOAT: return UniformType::Float;
-        case GL_FLOAT_VEC2: return UniformType::Vec2;
-        case GL_FLOAT_VEC3: return UniformType::Vec3;
-        case GL_FLOAT_VEC4: return UniformType::Vec4;
-        case GL_FLOAT_MAT4: return UniformType::Mat4;
-        case GL_SAMPLER_2D: return UniformType::Sampler;
-        default: return UniformType::Unsupported;
+        case GL_FLOAT:
+            return UniformType::Float;
+        case GL_FLOAT_VEC2:
+            return UniformType::Vec2;
+        case GL_FLOAT_VEC3:
+            return UniformType::Vec3;
+        case GL_FLOAT_VEC4:
+            return UniformType::Vec4;
+        case GL_FLOAT_MAT4:
+            return UniformType::Mat4;
+        case GL_SAMPLER_2D:
+            return UniformType::Sampler;
+        default:
+            return UniformType::Unsupported;
     }
 }
 
@@ -277,7 +285,8 @@ ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept {
 }
 
 const UniformInfo* ShaderProgram::FindUniform(PropertyId id) const {
-    auto it = std::find_if(uniforms_.begin(), uniforms_.end(), [id](const UniformInfo& u) { return u.id == id; });
+    auto it =
+        std::find_if(uniforms_.begin(), uniforms_.end(), [id](const UniformInfo& u) { return u.id == id; });
     return it == uniforms_.end() ? nullptr : &*it;
 }
 

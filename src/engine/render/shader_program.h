@@ -34,7 +34,8 @@ class ShaderProgram {
 public:
     /// Logs `fileName:line: message` for each compile error, or `fileName: link error`, and then
     /// gives a program that draws everything magenta.
-    static ShaderProgram FromSource(GraphicsDevice& device, std::string_view source, std::string_view fileName);
+    static ShaderProgram FromSource(GraphicsDevice& device, std::string_view source,
+                                    std::string_view fileName);
     ~ShaderProgram();
     ShaderProgram(ShaderProgram&& other) noexcept;
     ShaderProgram& operator=(ShaderProgram&& other) noexcept;

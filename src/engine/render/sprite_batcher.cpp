@@ -14,7 +14,9 @@ void SpriteBatcher::Draw(const Sprite& sprite) {
     Vector2 max = min + size;
     float c = std::cos(sprite.rotation);
     float s = std::sin(sprite.rotation);
-    auto place = [&](Vector2 p) { return Vector3(sprite.position.x + c * p.x - s * p.y, sprite.position.y + s * p.x + c * p.y, 0.0f); };
+    auto place = [&](Vector2 p) {
+        return Vector3(sprite.position.x + c * p.x - s * p.y, sprite.position.y + s * p.x + c * p.y, 0.0f);
+    };
     std::uint32_t color = PackColor(sprite.color);
     const Vector4& uv = sprite.uv;
     out[0] = {place(min), {uv.x, uv.w}, color};
@@ -23,7 +25,8 @@ void SpriteBatcher::Draw(const Sprite& sprite) {
     out[3] = {place({min.x, max.y}), {uv.x, uv.y}, color};
 }
 
-void SpriteBatcher::AddRect(QuadVertex* out, Vector2 min, Vector2 max, Vector4 uv, std::uint32_t color) const {
+void SpriteBatcher::AddRect(QuadVertex* out, Vector2 min, Vector2 max, Vector4 uv,
+                            std::uint32_t color) const {
     out[0] = {{min.x, min.y, 0.0f}, {uv.x, uv.w}, color};
     out[1] = {{max.x, min.y, 0.0f}, {uv.z, uv.w}, color};
     out[2] = {{max.x, max.y, 0.0f}, {uv.z, uv.y}, color};
@@ -43,16 +46,16 @@ void SpriteBatcher::DrawNineSlice(const NineSlice& panel) {
         world.y *= panel.size.y / up;
         world.w *= panel.size.y / up;
     }
-    const float xs[4] = {panel.position.x, panel.position.x + world.x, panel.position.x + panel.size.x - world.z,
-                         panel.position.x + panel.size.x};
-    const float ys[4] = {panel.position.y, panel.position.y + world.y, panel.position.y + panel.size.y - world.w,
-                         panel.position.y + panel.size.y};
+    const float xs[4] = {panel.position.x, panel.position.x + world.x,
+                         panel.position.x + panel.size.x - world.z, panel.position.x + panel.size.x};
+    const float ys[4] = {panel.position.y, panel.position.y + world.y,
+                         panel.position.y + panel.size.y - world.w, panel.position.y + panel.size.y};
     // Texture coordinates: v grows downwards through the picture, so the bottom row uses the largest v.
     Vector2 texel = Vector2(panel.uv.z - panel.uv.x, panel.uv.w - panel.uv.y) / panel.pixelSize;
-    const float us[4] = {panel.uv.x, panel.uv.x + panel.borders.x * texel.x, panel.uv.z - panel.borders.z * texel.x,
-                         panel.uv.z};
-    const float vs[4] = {panel.uv.w, panel.uv.w - panel.borders.y * texel.y, panel.uv.y + panel.borders.w * texel.y,
-                         panel.uv.y};
+    const float us[4] = {panel.uv.x, panel.uv.x + panel.borders.x * texel.x,
+                         panel.uv.z - panel.borders.z * texel.x, panel.uv.z};
+    const float vs[4] = {panel.uv.w, panel.uv.w - panel.borders.y * texel.y,
+                         panel.uv.y + panel.borders.w * texel.y, panel.uv.y};
     std::uint32_t color = PackColor(panel.color);
     QuadVertex* out = queue_.AddQuads(state_, 9).data();
     for (int row = 0; row < 3; ++row)

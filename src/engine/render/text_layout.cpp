@@ -28,7 +28,8 @@ struct Lines {
 
 class LineBreaker {
 public:
-    LineBreaker(Font& font, const std::vector<char32_t>& codes, float scale) : font_(font), codes_(codes), scale_(scale) {}
+    LineBreaker(Font& font, const std::vector<char32_t>& codes, float scale)
+        : font_(font), codes_(codes), scale_(scale) {}
 
     float Advance(char32_t previous, char32_t code) {
         if (code == 0) return 0;
@@ -109,7 +110,8 @@ Lines Break(Font& font, const std::vector<char32_t>& codes, Vector2 box, const T
     float scale = size / static_cast<float>(font.PixelSize());
     Lines lines = LineBreaker(font, codes, scale).Break(box.x, style.wrap);
     auto count = static_cast<float>(lines.lines.size());
-    lines.height = (font.Ascent() + font.Descent() + (count - 1) * font.LineHeight() * style.lineSpacing) * scale;
+    lines.height =
+        (font.Ascent() + font.Descent() + (count - 1) * font.LineHeight() * style.lineSpacing) * scale;
     return lines;
 }
 
@@ -127,7 +129,9 @@ TextLayout LayOutText(Font& font, std::string_view text, Vector2 boxSize, const 
         // The largest size that fits, to a hundredth of the range, by bisection.
         float low = std::min(style.minSize, style.maxSize);
         float high = std::max(style.minSize, style.maxSize);
-        auto fits = [&](float candidate) { return Fits(Break(font, codes, boxSize, style, candidate), boxSize); };
+        auto fits = [&](float candidate) {
+            return Fits(Break(font, codes, boxSize, style, candidate), boxSize);
+        };
         if (fits(high)) {
             size = high;
         } else if (!fits(low)) {

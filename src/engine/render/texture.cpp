@@ -15,9 +15,12 @@ namespace {
 
 GLint WrapMode(TextureWrap wrap) {
     switch (wrap) {
-        case TextureWrap::Repeat: return GL_REPEAT;
-        case TextureWrap::Mirror: return GL_MIRRORED_REPEAT;
-        case TextureWrap::Clamp: break;
+        case TextureWrap::Repeat:
+            return GL_REPEAT;
+        case TextureWrap::Mirror:
+            return GL_MIRRORED_REPEAT;
+        case TextureWrap::Clamp:
+            break;
     }
     return GL_CLAMP_TO_EDGE;
 }
@@ -25,13 +28,15 @@ GLint WrapMode(TextureWrap wrap) {
 /// A coordinate brought into 0..size-1 as the wrap mode samples it.
 int WrapCoordinate(int value, int size, TextureWrap wrap) {
     switch (wrap) {
-        case TextureWrap::Repeat: return ((value % size) + size) % size;
+        case TextureWrap::Repeat:
+            return ((value % size) + size) % size;
         case TextureWrap::Mirror: {
             int period = 2 * size;
             int folded = ((value % period) + period) % period;
             return folded < size ? folded : period - 1 - folded;
         }
-        case TextureWrap::Clamp: break;
+        case TextureWrap::Clamp:
+            break;
     }
     return std::clamp(value, 0, size - 1);
 }
@@ -59,8 +64,8 @@ Image ToRgba(const Image& image) {
 
 }  // namespace
 
-Texture Texture::FromPicture(GraphicsDevice& device, std::span<const std::uint8_t> bytes, std::string_view name,
-                             const TextureOptions& options) {
+Texture Texture::FromPicture(GraphicsDevice& device, std::span<const std::uint8_t> bytes,
+                             std::string_view name, const TextureOptions& options) {
     std::optional<Image> image = DecodePicture(bytes, name);
     if (!image) {
         Texture texture = FromImage(device, PlaceholderImage(), name, options);
@@ -93,7 +98,8 @@ Texture Texture::FromImage(GraphicsDevice&, const Image& image, std::string_view
     return texture;
 }
 
-Texture Texture::Blank(GraphicsDevice&, Vector2Int size, std::string_view name, const TextureOptions& options) {
+Texture Texture::Blank(GraphicsDevice&, Vector2Int size, std::string_view name,
+                       const TextureOptions& options) {
     Texture texture;
     texture.name_ = name;
     texture.options_ = options;
@@ -146,7 +152,8 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 }
 
 void Texture::Update(Vector2Int position, const Image& image) {
-    if (position.x < 0 || position.y < 0 || position.x + image.width > size_.x || position.y + image.height > size_.y)
+    if (position.x < 0 || position.y < 0 || position.x + image.width > size_.x ||
+        position.y + image.height > size_.y)
         throw std::out_of_range("Texture::Update: the rectangle is outside " + name_);
     Image rgba = ToRgba(image);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -156,7 +163,8 @@ void Texture::Update(Vector2Int position, const Image& image) {
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (pixels_) {
         for (int y = 0; y < image.height; ++y)
-            std::copy_n(rgba.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4, image.width * 4,
+            std::copy_n(rgba.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4,
+                        image.width * 4,
                         pixels_->pixels.begin() +
                             (static_cast<std::ptrdiff_t>(position.y + y) * size_.x + position.x) * 4);
     }
@@ -164,7 +172,8 @@ void Texture::Update(Vector2Int position, const Image& image) {
 
 Vector4 Texture::Texel(int x, int y) const {
     if (!pixels_) throw std::logic_error("Texture::Texel: " + name_ + " keeps no copy of its pixels");
-    return pixels_->Pixel(WrapCoordinate(x, size_.x, options_.wrap), WrapCoordinate(y, size_.y, options_.wrap));
+    return pixels_->Pixel(WrapCoordinate(x, size_.x, options_.wrap),
+                          WrapCoordinate(y, size_.y, options_.wrap));
 }
 
 }  // namespace Engine

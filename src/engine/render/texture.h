@@ -27,8 +27,8 @@ struct TextureOptions {
 class Texture {
 public:
     /// A broken picture gives the placeholder (a magenta and white check), with an error naming `name`.
-    static Texture FromPicture(GraphicsDevice& device, std::span<const std::uint8_t> bytes, std::string_view name,
-                               const TextureOptions& options = {});
+    static Texture FromPicture(GraphicsDevice& device, std::span<const std::uint8_t> bytes,
+                               std::string_view name, const TextureOptions& options = {});
     /// SVG drawn at `size` pixels (see RasteriseSvg), so art stays sharp at any window size.
     static Texture FromSvg(GraphicsDevice& device, std::span<const std::uint8_t> bytes, std::string_view name,
                            Vector2Int size, const TextureOptions& options = {});

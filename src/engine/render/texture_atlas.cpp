@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 
 namespace Engine {
 
@@ -26,8 +26,8 @@ std::optional<Vector2Int> ShelfPacker::Place(Vector2Int size) {
     return corner;
 }
 
-std::optional<std::vector<Vector2Int>> ShelfPacker::PackAll(std::span<const Vector2Int> sizes, Vector2Int area,
-                                                            int padding) {
+std::optional<std::vector<Vector2Int>> ShelfPacker::PackAll(std::span<const Vector2Int> sizes,
+                                                            Vector2Int area, int padding) {
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -53,7 +53,9 @@ TextureAtlas TextureAtlas::Build(GraphicsDevice& device, std::span<const NamedIm
         corners = ShelfPacker::PackAll(sizes, {side, side}, padding);
         if (corners) break;
     }
-    if (!corners) throw std::length_error("TextureAtlas: the pictures do not fit in " + std::to_string(maxSize) + " pixels");
+    if (!corners)
+        throw std::length_error("TextureAtlas: the pictures do not fit in " + std::to_string(maxSize) +
+                                " pixels");
 
     Image canvas = Image::Filled({side, side}, Vector4(0.0f));
     std::vector<AtlasRegion> regions;
@@ -72,16 +74,19 @@ TextureAtlas TextureAtlas::Build(GraphicsDevice& device, std::span<const NamedIm
             }
         }
         auto s = static_cast<float>(side);
-        regions.push_back({pictures[i].name, corner, sizes[i],
-                           Vector4(corner.x / s, corner.y / s, (corner.x + sizes[i].x) / s, (corner.y + sizes[i].y) / s)});
+        regions.push_back(
+            {pictures[i].name, corner, sizes[i],
+             Vector4(corner.x / s, corner.y / s, (corner.x + sizes[i].x) / s, (corner.y + sizes[i].y) / s)});
     }
-    std::sort(regions.begin(), regions.end(), [](const AtlasRegion& a, const AtlasRegion& b) { return a.name < b.name; });
+    std::sort(regions.begin(), regions.end(),
+              [](const AtlasRegion& a, const AtlasRegion& b) { return a.name < b.name; });
     return TextureAtlas(Texture::FromImage(device, canvas, "atlas", options), std::move(regions));
 }
 
 const AtlasRegion* TextureAtlas::Find(std::string_view name) const {
-    auto it = std::lower_bound(regions_.begin(), regions_.end(), name,
-                               [](const AtlasRegion& region, std::string_view key) { return region.name < key; });
+    auto it =
+        std::lower_bound(regions_.begin(), regions_.end(), name,
+                         [](const AtlasRegion& region, std::string_view key) { return region.name < key; });
     return it != regions_.end() && it->name == name ? &*it : nullptr;
 }
 
