@@ -20,10 +20,10 @@ using Engine::Vector4;
 using Testing::At;
 using Testing::Near;
 
-const Vector4 red{1, 0, 0, 1};
-const Vector4 green{0, 1, 0, 1};
-const Vector4 blue{0, 0, 1, 1};
-const Vector4 black{0, 0, 0, 1};
+using Testing::black;
+using Testing::blue;
+using Testing::green;
+using Testing::red;
 
 void AddRect(DrawQueue& queue, const DrawState& state, Vector2 min, Vector2 max, Vector4 color) {
     std::uint32_t packed = Engine::PackColor(color);

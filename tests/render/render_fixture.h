@@ -12,6 +12,11 @@
 
 namespace Testing {
 
+inline const Engine::Vector4 red{1, 0, 0, 1};
+inline const Engine::Vector4 green{0, 1, 0, 1};
+inline const Engine::Vector4 blue{0, 0, 1, 1};
+inline const Engine::Vector4 black{0, 0, 0, 1};
+
 /// A hidden device on the offscreen video driver, shared by a suite's tests.
 class RenderTest : public ::testing::Test {
 protected:

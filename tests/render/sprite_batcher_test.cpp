@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 #include "engine/render/sprite_batcher.h"
 #include "engine/render/texture_atlas.h"
@@ -14,10 +15,10 @@ using Engine::Vector4;
 using Testing::At;
 using Testing::Near;
 
-const Vector4 red{1, 0, 0, 1};
-const Vector4 green{0, 1, 0, 1};
-const Vector4 blue{0, 0, 1, 1};
-const Vector4 black{0, 0, 0, 1};
+using Testing::black;
+using Testing::blue;
+using Testing::green;
+using Testing::red;
 
 /// A picture of `size` whose pixels come from `colorAt(x, y)`, y from the top.
 template <class ColorAt>
@@ -116,50 +117,66 @@ TEST_F(SpriteBatcherTest, ManySpritesOfOneAtlasAreOneDrawCall) {
 
 TEST_F(SpriteBatcherTest, ANineSlicePanelKeepsItsCornersAndStretchesItsMiddle) {
     const Engine::AtlasRegion& panel = *atlas_->Find("panel");
-    Engine::DrawQueue queue;
-    Engine::SpriteBatcher batcher(queue);
-    batcher.SetState(state_);
-    batcher.DrawNineSlice({.uv = panel.uv,
-                           .pixelSize = Vector2(panel.size),
-                           .borders = Vector4(4),
-                           .position = {4, 4},
-                           .size = {40, 20},
-                           .borderScale = 1});
-    EXPECT_EQ(queue.Vertices().size(), 9u * 4);
-    Image image = Render(queue, {48, 32});
     struct Probe {
         int x, y;
         Vector4 color;
     };
-    const Probe probes[] = {
-        {4, 4, red},   {7, 7, red},     {40, 20, red},   {43, 23, red},   {4, 20, red},
-        {43, 4, red},                                                                       // corners
-        {8, 4, green}, {39, 7, green},  {24, 22, green}, {5, 14, green},  {42, 14, green},  // edges
-        {8, 8, blue},  {39, 19, blue},  {24, 14, blue},                                     // middle
-        {3, 4, black}, {44, 23, black}, {24, 3, black},  {24, 24, black},
+    struct Case {
+        const char* what;
+        Vector2 position, size;
+        float borderScale;
+        Engine::Vector2Int target;
+        std::vector<Probe> probes;
     };
-    for (const Probe& p : probes) EXPECT_TRUE(Near(At(image, p.x, p.y), p.color)) << p.x << ", " << p.y;
-}
-
-TEST_F(SpriteBatcherTest, BordersWiderThanThePanelShrinkToMeet) {
-    const Engine::AtlasRegion& panel = *atlas_->Find("panel");
-    Engine::DrawQueue queue;
-    Engine::SpriteBatcher batcher(queue);
-    batcher.SetState(state_);
-    // Borders of 8 + 8 in a panel 8 wide: each becomes 4, and the middle column has no width.
-    batcher.DrawNineSlice({.uv = panel.uv,
-                           .pixelSize = Vector2(panel.size),
-                           .borders = Vector4(4),
-                           .position = {0, 0},
-                           .size = {8, 24},
-                           .borderScale = 2});
-    Image image = Render(queue, {8, 24});
-    EXPECT_TRUE(Near(At(image, 0, 0), red));
-    EXPECT_TRUE(Near(At(image, 3, 7), red));
-    EXPECT_TRUE(Near(At(image, 4, 7), red));
-    EXPECT_TRUE(Near(At(image, 7, 23), red));
-    EXPECT_TRUE(Near(At(image, 3, 12), green));
-    EXPECT_TRUE(Near(At(image, 4, 12), green));
+    const Case cases[] = {
+        {"a wide panel",
+         {4, 4},
+         {40, 20},
+         1,
+         {48, 32},
+         {
+             {4, 4, red},
+             {7, 7, red},
+             {40, 20, red},
+             {43, 23, red},
+             {4, 20, red},
+             {43, 4, red},  // corners
+             {8, 4, green},
+             {39, 7, green},
+             {24, 22, green},
+             {5, 14, green},
+             {42, 14, green},  // edges
+             {8, 8, blue},
+             {39, 19, blue},
+             {24, 14, blue},  // middle
+             {3, 4, black},
+             {44, 23, black},
+             {24, 3, black},
+             {24, 24, black},
+         }},
+        // Borders of 8 + 8 across a panel 8 wide: each becomes 4, and the middle column has no width.
+        {"borders wider than the panel",
+         {0, 0},
+         {8, 24},
+         2,
+         {8, 24},
+         {{0, 0, red}, {3, 7, red}, {4, 7, red}, {7, 23, red}, {3, 12, green}, {4, 12, green}}},
+    };
+    for (const Case& c : cases) {
+        Engine::DrawQueue queue;
+        Engine::SpriteBatcher batcher(queue);
+        batcher.SetState(state_);
+        batcher.DrawNineSlice({.uv = panel.uv,
+                               .pixelSize = Vector2(panel.size),
+                               .borders = Vector4(4),
+                               .position = c.position,
+                               .size = c.size,
+                               .borderScale = c.borderScale});
+        EXPECT_EQ(queue.Vertices().size(), 9u * 4);
+        Image image = Render(queue, c.target);
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(Near(At(image, p.x, p.y), p.color)) << c.what << " at " << p.x << ", " << p.y;
+    }
 }
 
 }  // namespace
