@@ -21,7 +21,8 @@ Application::Application(Options options)
     : options_(std::move(options)),
       ownClock_(options_.clock ? nullptr : std::make_unique<SystemClock>()),
       clock_(options_.clock ? options_.clock : ownClock_.get()),
-      folders_(options_.dataDir, options_.environment.empty() ? Folders::ProcessEnvironment() : options_.environment,
+      folders_(options_.dataDir,
+               options_.environment.empty() ? Folders::ProcessEnvironment() : options_.environment,
                options_.executable.empty() ? Folders::ExecutablePath() : options_.executable) {
     lock_ = std::make_unique<InstanceLock>(folders_.Data());
     Log::OpenFile(folders_.Data() / "ambergrove.log", LogFileBytes);
@@ -58,7 +59,8 @@ Application& Application::Current() {
 bool Application::Start() {
     const std::filesystem::path& folder = folders_.Content();
     if (!content_->LoadFolder(folder)) return false;
-    bool requested = options_.firstScene.empty() ? world_->LoadScene(0) : world_->LoadScene(options_.firstScene);
+    bool requested =
+        options_.firstScene.empty() ? world_->LoadScene(0) : world_->LoadScene(options_.firstScene);
     world_->ProcessSceneRequests();
     return requested;
 }
