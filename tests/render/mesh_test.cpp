@@ -21,8 +21,8 @@ MeshData Triangle() {
 TEST_F(MeshTest, UpdatesRecomputeTheBoundsAndChooseTheIndexWidth) {
     Mesh mesh(Device());
     mesh.Update(Triangle());
-    EXPECT_EQ(mesh.GetBounds().min, Vector3(-1, -4, -5));
-    EXPECT_EQ(mesh.GetBounds().max, Vector3(3, 2, 1));
+    EXPECT_EQ(mesh.GetBounds().Min(), Vector3(-1, -4, -5));
+    EXPECT_EQ(mesh.GetBounds().Max(), Vector3(3, 2, 1));
     EXPECT_FALSE(mesh.HasWideIndices());
 
     MeshData large;
@@ -31,7 +31,7 @@ TEST_F(MeshTest, UpdatesRecomputeTheBoundsAndChooseTheIndexWidth) {
     mesh.Update(large);
     EXPECT_TRUE(mesh.HasWideIndices());
     EXPECT_EQ(mesh.VertexCount(), 65537);
-    EXPECT_EQ(mesh.GetBounds().max, Vector3(6, 0, 0));
+    EXPECT_EQ(mesh.GetBounds().Max(), Vector3(6, 0, 0));
 
     MeshData exactly;
     exactly.positions.resize(65536);
@@ -53,7 +53,7 @@ TEST_F(MeshTest, RejectsInconsistentDataAndKeepsTheOldContents) {
         EXPECT_THROW(mesh.Update(*bad), std::invalid_argument);
         EXPECT_EQ(mesh.VertexCount(), 3);
         EXPECT_EQ(mesh.IndexCount(), 3);
-        EXPECT_EQ(mesh.GetBounds().max, Vector3(3, 2, 1));
+        EXPECT_EQ(mesh.GetBounds().Max(), Vector3(3, 2, 1));
     }
 }
 

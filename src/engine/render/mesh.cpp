@@ -72,8 +72,9 @@ void Mesh::Update(const MeshData& data) {
         throw std::invalid_argument("Mesh::Update: an index is out of range");
 
     staging_.resize(vertices * sizeof(MeshVertex));
-    Bounds bounds;
-    if (vertices > 0) bounds = {data.positions[0], data.positions[0]};
+    Vector3 low(0.0f);
+    Vector3 high(0.0f);
+    if (vertices > 0) low = high = data.positions[0];
     const std::uint32_t white = PackColor(Vector4(1.0f));
     for (std::size_t i = 0; i < vertices; ++i) {
         MeshVertex vertex{data.positions[i], data.normals.empty() ? Vector3(0, 0, 1) : data.normals[i],
@@ -81,8 +82,8 @@ void Mesh::Update(const MeshData& data) {
                           data.uv0.empty() ? Vector2(0.0f) : data.uv0[i],
                           data.uv1.empty() ? Vector2(0.0f) : data.uv1[i]};
         std::memcpy(staging_.data() + i * sizeof(MeshVertex), &vertex, sizeof(MeshVertex));
-        bounds.min = glm::min(bounds.min, vertex.position);
-        bounds.max = glm::max(bounds.max, vertex.position);
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -106,7 +107,7 @@ void Mesh::Update(const MeshData& data) {
     vertexCount_ = static_cast<int>(vertices);
     indexCount_ = static_cast<int>(data.indices.size());
     wideIndices_ = wide;
-    bounds_ = bounds;
+    bounds_ = Bounds::FromMinMax(low, high);
 }
 
 }  // namespace Engine

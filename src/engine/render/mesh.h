@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/bounds.h"
 #include "base/maths.h"
 
 namespace Engine {
@@ -18,11 +19,6 @@ struct MeshData {
     std::vector<Vector2> uv0;
     std::vector<Vector2> uv1;
     std::vector<std::uint32_t> indices;  // triangles
-};
-
-struct Bounds {
-    Vector3 min{0.0f};
-    Vector3 max{0.0f};
 };
 
 /// Triangles on the device, meant to be replaced often.
