@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/draw_queue.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_buffer.h"
 #include "engine/render/projection.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
@@ -156,8 +156,8 @@ TEST_F(DrawingTest, AScissorKeepsDrawsInsideItsRectangle) {
 }
 
 TEST_F(DrawingTest, MeshesAreDrawnThroughTheirTransformAndTheDepthTest) {
-    Engine::Mesh near(Device());
-    Engine::Mesh far(Device());
+    Engine::MeshBuffer near(Device());
+    Engine::MeshBuffer far(Device());
     auto square = [](float z, Vector4 color) {
         Engine::MeshData data;
         data.positions = {{-1, -1, z}, {1, -1, z}, {1, 1, z}, {-1, 1, z}};
@@ -181,7 +181,7 @@ TEST_F(DrawingTest, MeshesAreDrawnThroughTheirTransformAndTheDepthTest) {
 }
 
 TEST_F(DrawingTest, APerspectiveCameraShrinksWhatIsFarther) {
-    Engine::Mesh mesh(Device());
+    Engine::MeshBuffer mesh(Device());
     Engine::MeshData data;
     data.positions = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
     data.indices = {0, 1, 2, 2, 3, 0};

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_buffer.h"
 #include "render/render_fixture.h"
 
 namespace {
 
-using Engine::Mesh;
+using Engine::MeshBuffer;
 using Engine::MeshData;
 using Engine::Vector3;
 
@@ -19,7 +19,7 @@ MeshData Triangle() {
 }
 
 TEST_F(MeshTest, UpdatesRecomputeTheBoundsAndChooseTheIndexWidth) {
-    Mesh mesh(Device());
+    MeshBuffer mesh(Device());
     mesh.Update(Triangle());
     EXPECT_EQ(mesh.GetBounds().Min(), Vector3(-1, -4, -5));
     EXPECT_EQ(mesh.GetBounds().Max(), Vector3(3, 2, 1));
@@ -41,7 +41,7 @@ TEST_F(MeshTest, UpdatesRecomputeTheBoundsAndChooseTheIndexWidth) {
 }
 
 TEST_F(MeshTest, RejectsInconsistentDataAndKeepsTheOldContents) {
-    Mesh mesh(Device());
+    MeshBuffer mesh(Device());
     mesh.Update(Triangle());
     MeshData shortNormals = Triangle();
     shortNormals.normals = {{0, 0, 1}};

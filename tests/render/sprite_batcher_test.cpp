@@ -61,7 +61,7 @@ TEST_F(SpriteBatcherTest, DrawsASpriteFromTheAtlasWithPivotRotationAndScale) {
     const Engine::AtlasRegion& flag = *atlas_->Find("flag");
     struct Case {
         const char* what;
-        Engine::Sprite sprite;
+        Engine::SpriteQuad sprite;
         Vector2 redAt, greenAt, emptyAt;
     };
     const Case cases[] = {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/font.h"
+#include "engine/render/font_face.h"
 #include "engine/render/sprite_batcher.h"
 #include "engine/render/text_layout.h"
 #include "render/render_fixture.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Engine::Font;
+using Engine::FontFace;
 using Engine::LayOutText;
 using Engine::TextAlignment;
 using Engine::TextLayout;
@@ -36,13 +36,13 @@ class TextLayoutTest : public Testing::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        std::optional<std::filesystem::path> file = Font::FindTypeface("Regular");
+        std::optional<std::filesystem::path> file = FontFace::FindTypeface("Regular");
         ASSERT_TRUE(file) << "the game's typeface is not installed";
-        font_ = Font::Open(Device(), *file, 32);
+        font_ = FontFace::Open(Device(), *file, 32);
         ASSERT_NE(font_, nullptr);
     }
 
-    std::unique_ptr<Font> font_;
+    std::unique_ptr<FontFace> font_;
 };
 
 TEST_F(TextLayoutTest, WrapsWithinTheWidthAtSpaces) {
@@ -176,7 +176,7 @@ TEST_F(TextLayoutTest, TextIsDrawnFromTheGlyphAtlas) {
 
 TEST_F(TextLayoutTest, AMissingFontFileIsAnError) {
     Testing::LogCapture log;
-    EXPECT_EQ(Font::Open(Device(), "no/such/font.ttf", 20), nullptr);
+    EXPECT_EQ(FontFace::Open(Device(), "no/such/font.ttf", 20), nullptr);
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Error, "no/such/font.ttf"));
 }
 

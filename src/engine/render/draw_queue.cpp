@@ -31,7 +31,7 @@ void DrawQueue::Clear() {
     prepared_ = false;
 }
 
-void DrawQueue::AddMesh(const DrawState& state, const Mesh& mesh, const Matrix4& transform) {
+void DrawQueue::AddMesh(const DrawState& state, const MeshBuffer& mesh, const Matrix4& transform) {
     prepared_ = false;
     Command& command = commands_.emplace_back();
     command.state = state;

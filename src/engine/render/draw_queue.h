@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-class Mesh;
+class MeshBuffer;
 class PropertyTable;
 class ShaderProgram;
 
@@ -37,14 +37,14 @@ class DrawQueue {
 public:
     struct Command {
         DrawState state{};
-        const Mesh* mesh = nullptr;  // null: quads
-        Matrix4 transform{1.0f};     // for meshes
+        const MeshBuffer* mesh = nullptr;  // null: quads
+        Matrix4 transform{1.0f};           // for meshes
         int firstQuad = 0;
         int quadCount = 0;
     };
 
     void Clear();
-    void AddMesh(const DrawState& state, const Mesh& mesh, const Matrix4& transform);
+    void AddMesh(const DrawState& state, const MeshBuffer& mesh, const Matrix4& transform);
     /// Room for `count` quads in world space, four corners each; it joins the previous draw when
     /// that was quads of the same state and sort position. Valid until the next Add.
     std::span<QuadVertex> AddQuads(const DrawState& state, int count);

@@ -12,7 +12,7 @@
 
 #include "base/log.h"
 #include "engine/render/draw_queue.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_buffer.h"
 #include "engine/render/property_table.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"

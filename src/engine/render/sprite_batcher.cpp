@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-void SpriteBatcher::Draw(const Sprite& sprite) {
+void SpriteBatcher::Draw(const SpriteQuad& sprite) {
     QuadVertex* out = queue_.AddQuads(state_, 1).data();
     Vector2 size = sprite.size * sprite.scale;
     Vector2 min = -sprite.pivot * size;

@@ -8,7 +8,7 @@ namespace Engine {
 struct TextLayout;
 
 /// A picture from an atlas placed in the world.
-struct Sprite {
+struct SpriteQuad {
     Vector4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // left, top, right, bottom, as in AtlasRegion
     Vector2 size{1.0f};                  // world units, before the scale
     Vector2 position{0.0f};              // where the pivot goes
@@ -38,7 +38,7 @@ public:
     /// For what follows: the program and the material that holds the atlas as `mainTexture`.
     void SetState(const DrawState& state) { state_ = state; }
 
-    void Draw(const Sprite& sprite);
+    void Draw(const SpriteQuad& sprite);
     /// Nine quads; borders wider than the panel shrink in proportion so that they meet.
     void DrawNineSlice(const NineSlice& panel);
     /// `origin` is the bottom-left corner of the box the text was laid out in.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/font.h"
+#include "engine/render/font_face.h"
 
 namespace Engine {
 
@@ -28,7 +28,7 @@ struct Lines {
 
 class LineBreaker {
 public:
-    LineBreaker(Font& font, const std::vector<char32_t>& codes, float scale)
+    LineBreaker(FontFace& font, const std::vector<char32_t>& codes, float scale)
         : font_(font), codes_(codes), scale_(scale) {}
 
     float Advance(char32_t previous, char32_t code) {
@@ -101,12 +101,13 @@ public:
     }
 
 private:
-    Font& font_;
+    FontFace& font_;
     const std::vector<char32_t>& codes_;
     float scale_;
 };
 
-Lines Break(Font& font, const std::vector<char32_t>& codes, Vector2 box, const TextStyle& style, float size) {
+Lines Break(FontFace& font, const std::vector<char32_t>& codes, Vector2 box, const TextStyle& style,
+            float size) {
     float scale = size / static_cast<float>(font.PixelSize());
     Lines lines = LineBreaker(font, codes, scale).Break(box.x, style.wrap);
     auto count = static_cast<float>(lines.lines.size());
@@ -121,7 +122,7 @@ bool Fits(const Lines& lines, Vector2 box) {
 
 }  // namespace
 
-TextLayout LayOutText(Font& font, std::string_view text, Vector2 boxSize, const TextStyle& style) {
+TextLayout LayOutText(FontFace& font, std::string_view text, Vector2 boxSize, const TextStyle& style) {
     std::vector<char32_t> codes;
     DecodeUtf8(text, codes);
     float size = style.size;

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class Font;
+class FontFace;
 
 enum class TextAlignment : std::uint8_t { Left, Centre, Right };
 enum class VerticalAlignment : std::uint8_t { Top, Middle, Bottom };
@@ -43,6 +43,6 @@ struct TextLayout {
 
 /// Lays out UTF-8 text in a box of `boxSize`, its quads drawn from the font's atlas.
 /// NUL characters take no room and draw nothing.
-TextLayout LayOutText(Font& font, std::string_view text, Vector2 boxSize, const TextStyle& style);
+TextLayout LayOutText(FontFace& font, std::string_view text, Vector2 boxSize, const TextStyle& style);
 
 }  // namespace Engine

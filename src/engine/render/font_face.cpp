@@ -1,4 +1,4 @@
-#include "engine/render/font.h"
+#include "engine/render/font_face.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -60,7 +60,8 @@ void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
     }
 }
 
-std::unique_ptr<Font> Font::Open(GraphicsDevice& device, const std::filesystem::path& file, int pixelSize) {
+std::unique_ptr<FontFace> FontFace::Open(GraphicsDevice& device, const std::filesystem::path& file,
+                                         int pixelSize) {
     if (TTF_Init() != 0) {
         Log::Error("{}: cannot start the font library ({})", file.string(), TTF_GetError());
         return nullptr;
@@ -71,13 +72,13 @@ std::unique_ptr<Font> Font::Open(GraphicsDevice& device, const std::filesystem::
         TTF_Quit();
         return nullptr;
     }
-    std::unique_ptr<Font> result(new Font(device, font, pixelSize));
+    std::unique_ptr<FontFace> result(new FontFace(device, font, pixelSize));
     // The characters of ordinary text go in at once, so that most text never changes the atlas.
     for (char32_t code = 0x20; code < 0x7F; ++code) result->GetGlyph(code);
     return result;
 }
 
-std::optional<std::filesystem::path> Font::FindTypeface(std::string_view style) {
+std::optional<std::filesystem::path> FontFace::FindTypeface(std::string_view style) {
     std::vector<std::filesystem::path> folders;
     if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home)
         folders.emplace_back(home);
@@ -102,7 +103,7 @@ std::optional<std::filesystem::path> Font::FindTypeface(std::string_view style) 
     return std::nullopt;
 }
 
-Font::Font(GraphicsDevice& device, void* font, int pixelSize)
+FontFace::FontFace(GraphicsDevice& device, void* font, int pixelSize)
     : device_(device),
       font_(font),
       pixelSize_(pixelSize),
@@ -113,12 +114,12 @@ Font::Font(GraphicsDevice& device, void* font, int pixelSize)
     lineHeight_ = static_cast<float>(TTF_FontLineSkip(Handle(font)));
 }
 
-Font::~Font() {
+FontFace::~FontFace() {
     TTF_CloseFont(Handle(font_));
     TTF_Quit();
 }
 
-const Glyph& Font::GetGlyph(char32_t code) {
+const Glyph& FontFace::GetGlyph(char32_t code) {
     auto found = glyphs_.find(code);
     if (found != glyphs_.end()) return found->second;
     Glyph& glyph = glyphs_[code];
@@ -177,11 +178,11 @@ const Glyph& Font::GetGlyph(char32_t code) {
     return glyph;
 }
 
-float Font::Kerning(char32_t left, char32_t right) const {
+float FontFace::Kerning(char32_t left, char32_t right) const {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(Handle(font_), left, right));
 }
 
-const Texture& Font::GetTexture() {
+const Texture& FontFace::GetTexture() {
     if (stale_) {
         if (texture_)
             texture_->Update({0, 0}, atlas_);
@@ -192,7 +193,7 @@ const Texture& Font::GetTexture() {
     return *texture_;
 }
 
-Vector2 Font::Measure(std::string_view text, float size) {
+Vector2 FontFace::Measure(std::string_view text, float size) {
     std::vector<char32_t> codes;
     DecodeUtf8(text, codes);
     float scale = size / static_cast<float>(pixelSize_);

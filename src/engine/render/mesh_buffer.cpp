@@ -1,4 +1,4 @@
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_buffer.h"
 
 #include <GLES3/gl3.h>
 
@@ -24,13 +24,13 @@ struct MeshVertex {
 
 void CheckChannel(std::size_t size, std::size_t vertices, const char* name) {
     if (size != 0 && size != vertices)
-        throw std::invalid_argument(std::string("Mesh::Update: ") + name +
+        throw std::invalid_argument(std::string("MeshBuffer::Update: ") + name +
                                     " has another length than positions");
 }
 
 }  // namespace
 
-Mesh::Mesh(GraphicsDevice&) {
+MeshBuffer::MeshBuffer(GraphicsDevice&) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -52,24 +52,24 @@ Mesh::Mesh(GraphicsDevice&) {
     glBindVertexArray(0);
 }
 
-Mesh::~Mesh() {
+MeshBuffer::~MeshBuffer() {
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-void Mesh::Update(const MeshData& data) {
+void MeshBuffer::Update(const MeshData& data) {
     std::size_t vertices = data.positions.size();
     CheckChannel(data.normals.size(), vertices, "normals");
     CheckChannel(data.colors.size(), vertices, "colors");
     CheckChannel(data.uv0.size(), vertices, "uv0");
     CheckChannel(data.uv1.size(), vertices, "uv1");
     if (vertices > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw std::invalid_argument("Mesh::Update: too many vertices");
+        throw std::invalid_argument("MeshBuffer::Update: too many vertices");
     if (data.indices.size() % 3 != 0)
-        throw std::invalid_argument("Mesh::Update: the index count is not a multiple of three");
+        throw std::invalid_argument("MeshBuffer::Update: the index count is not a multiple of three");
     if (std::any_of(data.indices.begin(), data.indices.end(), [&](std::uint32_t i) { return i >= vertices; }))
-        throw std::invalid_argument("Mesh::Update: an index is out of range");
+        throw std::invalid_argument("MeshBuffer::Update: an index is out of range");
 
     staging_.resize(vertices * sizeof(MeshVertex));
     Vector3 low(0.0f);

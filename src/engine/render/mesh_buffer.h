@@ -22,12 +22,12 @@ struct MeshData {
 };
 
 /// Triangles on the device, meant to be replaced often.
-class Mesh {
+class MeshBuffer {
 public:
-    explicit Mesh(GraphicsDevice& device);
-    ~Mesh();
-    Mesh(const Mesh&) = delete;
-    Mesh& operator=(const Mesh&) = delete;
+    explicit MeshBuffer(GraphicsDevice& device);
+    ~MeshBuffer();
+    MeshBuffer(const MeshBuffer&) = delete;
+    MeshBuffer& operator=(const MeshBuffer&) = delete;
 
     /// Replaces the contents and recomputes the bounds. Indices are stored in 16 bits while the
     /// vertices allow it. Throws std::invalid_argument, keeping the old contents, when a channel's

@@ -25,17 +25,17 @@ struct Glyph {
 
 /// A TrueType font drawn at one pixel size into a glyph atlas that grows as characters are asked
 /// for. Text of other sizes scales these pictures.
-class Font {
+class FontFace {
 public:
     /// Null, with an error naming the file, when it cannot be read.
-    static std::unique_ptr<Font> Open(GraphicsDevice& device, const std::filesystem::path& file,
-                                      int pixelSize);
+    static std::unique_ptr<FontFace> Open(GraphicsDevice& device, const std::filesystem::path& file,
+                                          int pixelSize);
     /// The game's typeface in one of its styles (Light, Regular, Medium, Bold), looked for in the
     /// system's font folders; null when it is not installed.
     static std::optional<std::filesystem::path> FindTypeface(std::string_view style = "Regular");
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
 
     int PixelSize() const { return pixelSize_; }
     float Ascent() const { return ascent_; }
@@ -54,7 +54,7 @@ public:
     Vector2 Measure(std::string_view text, float size);
 
 private:
-    Font(GraphicsDevice& device, void* font, int pixelSize);
+    FontFace(GraphicsDevice& device, void* font, int pixelSize);
 
     GraphicsDevice& device_;
     void* font_;  // the TTF_Font
