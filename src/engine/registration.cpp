@@ -1,6 +1,7 @@
 #include "engine/registration.h"
 
 #include "engine/content/asset.h"
+#include "engine/graphics/graphics_registration.h"
 #include "engine/object/type_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Component, Component>("Component");
     TypeRegistry::Add<Transform, Component>("Transform");
     TypeRegistry::Add<Asset, Asset>("Asset");
+    RegisterGraphicsTypes();
 }
 
 }  // namespace Engine

@@ -19,29 +19,49 @@ constexpr float PinchSpan = 200;
 constexpr float PinchStepPerNotch = 20;
 
 KeyCode FromSdl(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's back button
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return KeyCode::None;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // a phone's back button
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -105,15 +125,21 @@ bool Window::PumpEvents(Application& app, InputState& input, double idleSeconds)
     };
     while (!closed_ && next()) {
         switch (event.type) {
-            case SDL_QUIT: closed_ = true; break;
+            case SDL_QUIT:
+                closed_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        closed_ = true;
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         input.CancelPointers();
                         app.SetFocus(false);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        app.SetFocus(true);
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimised_ = true;
                         app.SetPaused(true);
@@ -125,7 +151,8 @@ bool Window::PumpEvents(Application& app, InputState& input, double idleSeconds)
                             app.SetPaused(false);
                         }
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -149,7 +176,8 @@ bool Window::PumpEvents(Application& app, InputState& input, double idleSeconds)
             }
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                input.PointerMove(0, ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                input.PointerMove(
+                    0, ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
                 break;
             case SDL_MOUSEWHEEL: {
                 // A pinch: two fingers around the pointer move apart for a notch away from the player.
@@ -192,8 +220,11 @@ bool Window::PumpEvents(Application& app, InputState& input, double idleSeconds)
             case SDL_KEYDOWN:
                 if (!event.key.repeat) input.KeyDown(FromSdl(event.key.keysym.sym));
                 break;
-            case SDL_KEYUP: input.KeyUp(FromSdl(event.key.keysym.sym)); break;
-            default: break;
+            case SDL_KEYUP:
+                input.KeyUp(FromSdl(event.key.keysym.sym));
+                break;
+            default:
+                break;
         }
     }
     input.SetScreenSize(device_->DrawableSize());
@@ -205,16 +236,17 @@ void Window::SetOrientation(ScreenOrientation orientation) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    bool wantPortrait = orientation == ScreenOrientation::Portrait ||
-                        orientation == ScreenOrientation::PortraitUpsideDown;
-    bool wantLandscape = orientation == ScreenOrientation::LandscapeLeft ||
-                         orientation == ScreenOrientation::LandscapeRight;
-    if ((wantPortrait && width > height) || (wantLandscape && height > width)) SDL_SetWindowSize(window, height, width);
+    bool wantPortrait =
+        orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+    bool wantLandscape =
+        orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+    if ((wantPortrait && width > height) || (wantLandscape && height > width))
+        SDL_SetWindowSize(window, height, width);
 }
 
 void Window::SetIcon(const std::uint8_t* rgba, Vector2Int size) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), size.x, size.y, 32,
-                                                              size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), size.x, size.y,
+                                                              32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(static_cast<SDL_Window*>(device_->NativeWindow()), surface);
     SDL_FreeSurface(surface);
