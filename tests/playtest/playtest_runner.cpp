@@ -7,7 +7,10 @@
 
 #include "base/log.h"
 #include "engine/input/input_state.h"
+#include "engine/graphics/render_system.h"
 #include "engine/input/key_code.h"
+#include "engine/render/image.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/world.h"
 #include "platform/preference_store.h"
 
@@ -46,6 +49,7 @@ Runner::Runner(Options options, std::ostream& out) : options_(std::move(options)
     commands_["restart"] = [this](const Arguments& a) { return Restart(a); };
     commands_["stored"] = [this](const Arguments& a) { return Stored(a); };
     commands_["key"] = [this](const Arguments& a) { return Key(a); };
+    commands_["screenshot"] = [this](const Arguments& a) { return Screenshot(a); };
     StartApplication();
 }
 
@@ -59,9 +63,11 @@ void Runner::StartApplication() {
     app.dataDir = options_.dataDir;
     app.clock = &clock_;
     app.registerTypes = options_.registerTypes;
+    app.graphics = device_.get();
     app_ = std::make_unique<Engine::Application>(std::move(app));
-    Engine::InputState& input = app_->GetWorld().RunStatic<Engine::InputState>();
-    input.SetScreenSize({options_.width, options_.height});
+    app_->SetScreenSize({options_.width, options_.height});
+    // No window: the scene is drawn only when a command needs its pixels.
+    Engine::RenderSystem::Current().drawEveryFrame = false;
     if (!app_->Start()) Engine::Log::Error("the application did not start: no content or no first scene");
 }
 
@@ -157,6 +163,25 @@ bool Runner::Key(const Arguments& arguments) {
     Frames(FrameSeconds);
     input.KeyUp(key);
     Frames(FrameSeconds);
+    return true;
+}
+
+bool Runner::Screenshot(const Arguments& arguments) {
+    if (arguments.size() != 1) return Fail("screenshot FILE");
+    if (!device_) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Engine::GraphicsSettings settings;
+        settings.windowSize = {options_.width, options_.height};
+        settings.visible = false;
+        device_ = Engine::GraphicsDevice::Create(settings);
+        if (!device_) return Fail("no OpenGL ES 3 device to draw the screenshot with");
+        app_->SetGraphicsDevice(device_.get());
+        app_->SetScreenSize({options_.width, options_.height});
+    }
+    Engine::RenderTarget target(*device_, {options_.width, options_.height}, 4);
+    Engine::RenderSystem::Current().DrawFrame(&target);
+    Engine::Image image = target.ReadPixels(Engine::PixelFormat::Rgb8);
+    if (!Engine::WritePngFile(image, arguments[0])) return Fail("cannot write " + arguments[0]);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/date_time.h"
 #include "engine/application.h"
+#include "engine/render/graphics_device.h"
 #include "platform/clock.h"
 
 namespace Playtest {
@@ -51,10 +52,13 @@ private:
     bool Restart(const Arguments& arguments);
     bool Stored(const Arguments& arguments);
     bool Key(const Arguments& arguments);
+    bool Screenshot(const Arguments& arguments);
 
     Options options_;
     std::ostream& out_;
     Engine::ManualClock clock_;
+    // Made only when a command needs pixels; it outlives every application of the run.
+    std::unique_ptr<Engine::GraphicsDevice> device_;
     std::unique_ptr<Engine::Application> app_;
     std::map<std::string, Command, std::less<>> commands_;
     int listener_ = 0;

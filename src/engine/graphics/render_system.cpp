@@ -20,7 +20,7 @@ void RenderSystem::OnDraw() {
     if (drawEveryFrame) DrawFrame();
 }
 
-void RenderSystem::DrawFrame() {
+void RenderSystem::DrawFrame(RenderTarget* screen) {
     GraphicsContext& context = GraphicsContext::Current();
     GraphicsDevice* device = context.device;
     if (!device) return;
@@ -28,10 +28,11 @@ void RenderSystem::DrawFrame() {
     std::vector<Camera*> cameras = cameras_;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    device->SetTarget(nullptr);
+    screen_ = screen;
+    device->SetTarget(screen);
     if (cameras.empty()) device->Clear(Vector4(0, 0, 0, 1));
     for (Camera* camera : cameras) RenderCamera(*camera);
-    device->SetTarget(nullptr);
+    device->SetTarget(screen);
     for (OverlayPainter* overlay : overlays_) {
         try {
             overlay->Paint(*device);
@@ -39,7 +40,8 @@ void RenderSystem::DrawFrame() {
             World::Current().ReportFailure(nullptr, std::string("drawing the interface: ") + error.what());
         }
     }
-    device->Present();
+    screen_ = nullptr;
+    if (!screen) device->Present();
     drawCalls_ = static_cast<int>(device->DrawCalls() - before);
 }
 
@@ -50,7 +52,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     Camera* previous = current_;
     current_ = &camera;
 
-    RenderTarget* target = nullptr;
+    RenderTarget* target = screen_;
     if (RenderTexture* texture = camera.targetTexture.Get()) target = texture->Target();
     // A camera with a post-processing pass draws into a picture of its own first.
     Material* post = camera.postProcessing ? camera.postProcessMaterial.Get() : nullptr;

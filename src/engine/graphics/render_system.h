@@ -11,6 +11,7 @@ namespace Engine {
 class Camera;
 class GraphicsDevice;
 class Renderer;
+class RenderTarget;
 
 /// Something drawn over all cameras, as the interface is.
 class OverlayPainter {
@@ -27,8 +28,8 @@ public:
     static RenderSystem& Current();
 
     void OnDraw() override;
-    /// Draws a frame now, whatever `drawEveryFrame` says.
-    void DrawFrame();
+    /// Draws a frame now, whatever `drawEveryFrame` says; into `screen` instead of the window when given.
+    void DrawFrame(RenderTarget* screen = nullptr);
     /// Draws one camera into its target (or the window).
     void RenderCamera(Camera& camera);
 
@@ -50,6 +51,7 @@ private:
     std::vector<OverlayPainter*> overlays_;
     DrawQueue queue_;
     Camera* current_ = nullptr;
+    RenderTarget* screen_ = nullptr;
     int drawCalls_ = 0;
 };
 
