@@ -21,7 +21,8 @@ struct Pcm {
 
 std::uint32_t ReadU32(std::span<const std::byte> bytes, std::size_t at) {
     return std::to_integer<std::uint32_t>(bytes[at]) | std::to_integer<std::uint32_t>(bytes[at + 1]) << 8 |
-           std::to_integer<std::uint32_t>(bytes[at + 2]) << 16 | std::to_integer<std::uint32_t>(bytes[at + 3]) << 24;
+           std::to_integer<std::uint32_t>(bytes[at + 2]) << 16 |
+           std::to_integer<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
 std::uint16_t ReadU16(std::span<const std::byte> bytes, std::size_t at) {
@@ -97,8 +98,9 @@ std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string_view fileName, std::
     return FromSamples(fileName, std::move(pcm->samples), pcm->channels, pcm->frequency);
 }
 
-std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string_view clipName, std::vector<std::int16_t> samples,
-                                                  int channels, int frequency) {
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string_view clipName,
+                                                  std::vector<std::int16_t> samples, int channels,
+                                                  int frequency) {
     auto clip = std::make_unique<AudioClip>();
     clip->name = std::string(clipName);
     clip->channels_ = channels == 2 ? 2 : 1;

@@ -20,8 +20,9 @@ public:
     /// naming `fileName`, and gives a short silent clip so that callers go on.
     static std::unique_ptr<AudioClip> FromBytes(std::string_view fileName, std::span<const std::byte> bytes);
     /// `samples` are interleaved when `channels` is 2.
-    static std::unique_ptr<AudioClip> FromSamples(std::string_view clipName, std::vector<std::int16_t> samples,
-                                                  int channels, int frequency);
+    static std::unique_ptr<AudioClip> FromSamples(std::string_view clipName,
+                                                  std::vector<std::int16_t> samples, int channels,
+                                                  int frequency);
 
     int Channels() const { return channels_; }
     /// Sample frames per second.

@@ -94,14 +94,14 @@ bool OpenBackend(const AudioDeviceOptions& options, int maxVoices, ALCdevice*& d
             return false;
         }
         if (!supported(device, options.sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
-            problem = "the loopback device cannot render stereo floats at " + std::to_string(options.sampleRate);
+            problem =
+                "the loopback device cannot render stereo floats at " + std::to_string(options.sampleRate);
             return false;
         }
         // The mix is measured by tests, so nothing may reshape it: no limiter, no head filter.
-        attributes.insert(attributes.end(),
-                          {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                           ALC_FREQUENCY, options.sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                           ALC_FALSE});
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, options.sampleRate, ALC_HRTF_SOFT,
+                                             ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
     } else {
         device = alcOpenDevice(options.deviceName.empty() ? nullptr : options.deviceName.c_str());
         if (!device) {
@@ -203,7 +203,9 @@ AudioDevice::Voice* AudioDevice::Find(VoiceId id) {
     return voice.inUse && voice.generation == id >> IndexBits ? &voice : nullptr;
 }
 
-const AudioDevice::Voice* AudioDevice::Find(VoiceId id) const { return const_cast<AudioDevice*>(this)->Find(id); }
+const AudioDevice::Voice* AudioDevice::Find(VoiceId id) const {
+    return const_cast<AudioDevice*>(this)->Find(id);
+}
 
 AudioDevice::VoiceId AudioDevice::Acquire() {
     auto isFree = [](const Voice& voice) { return !voice.inUse; };
@@ -253,8 +255,8 @@ std::uint32_t AudioDevice::BufferFor(const AudioClip& clip, bool centred) {
     return buffer;
 }
 
-AudioDevice::VoiceId AudioDevice::Start(const AudioClip& clip, const VoiceSettings& settings, double offsetSeconds,
-                                        bool held) {
+AudioDevice::VoiceId AudioDevice::Start(const AudioClip& clip, const VoiceSettings& settings,
+                                        double offsetSeconds, bool held) {
     VoiceId id = Acquire();
     Voice* voice = Find(id);
     if (!voice) return 0;
@@ -427,9 +429,11 @@ void AudioDevice::Render(double seconds) {
 
 void AudioDevice::OnDraw() {
     const TimeState& time = world_.GetTime();
-    std::erase_if(transitions_, [&](const Ref<AudioMixer>& mixer) { return !mixer || !mixer->Advance(time.unscaledTime); });
+    std::erase_if(transitions_,
+                  [&](const Ref<AudioMixer>& mixer) { return !mixer || !mixer->Advance(time.unscaledTime); });
     DropDeadClips();
-    std::erase_if(sources_, [&](const Ref<AudioSource>& source) { return !source || !source->Refresh(*this); });
+    std::erase_if(sources_,
+                  [&](const Ref<AudioSource>& source) { return !source || !source->Refresh(*this); });
     Render(time.unscaledDeltaTime);
     AdvanceSilentVoices(time.unscaledDeltaTime);
 }

@@ -40,7 +40,9 @@ void AudioMixerParameter::Describe(TypeBuilder<AudioMixerParameter>& type) {
     type.Field("name", &AudioMixerParameter::name).Field("group", &AudioMixerParameter::group);
 }
 
-void AudioMixer::Describe(TypeBuilder<AudioMixer>& type) { type.Field("parameters", &AudioMixer::parameters); }
+void AudioMixer::Describe(TypeBuilder<AudioMixer>& type) {
+    type.Field("parameters", &AudioMixer::parameters);
+}
 
 AudioMixerGroup* AudioMixer::Find(std::string_view parameter) const {
     for (const AudioMixerParameter& each : parameters)
@@ -71,7 +73,8 @@ void AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, float seconds)
     for (const AudioMixerSnapshotValue& value : snapshot.values) {
         AudioMixerGroup* group = Find(value.parameter);
         if (!group) {
-            Log::Warning("{}: snapshot {} names no exposed parameter '{}'", name, snapshot.name, value.parameter);
+            Log::Warning("{}: snapshot {} names no exposed parameter '{}'", name, snapshot.name,
+                         value.parameter);
             continue;
         }
         moves_.push_back({group, group->volume, value.value});
@@ -92,7 +95,8 @@ bool AudioMixer::Advance(double now) {
 }
 
 void AudioMixerSnapshotValue::Describe(TypeBuilder<AudioMixerSnapshotValue>& type) {
-    type.Field("parameter", &AudioMixerSnapshotValue::parameter).Field("value", &AudioMixerSnapshotValue::value);
+    type.Field("parameter", &AudioMixerSnapshotValue::parameter)
+        .Field("value", &AudioMixerSnapshotValue::value);
 }
 
 void AudioMixerSnapshot::Describe(TypeBuilder<AudioMixerSnapshot>& type) {

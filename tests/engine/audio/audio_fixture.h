@@ -19,11 +19,13 @@
 namespace Testing {
 
 /// `seconds` of a sine at `hertz` starting at `phase`, with peak `amplitude` of full scale.
-inline std::vector<std::int16_t> Tone(double hertz, double seconds, double amplitude, int rate, double phase = 0) {
+inline std::vector<std::int16_t> Tone(double hertz, double seconds, double amplitude, int rate,
+                                      double phase = 0) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(std::lround(seconds * rate)));
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(std::lround(
-            32767 * amplitude * std::sin(phase + 2 * std::numbers::pi * hertz * static_cast<double>(i) / rate)));
+        samples[i] = static_cast<std::int16_t>(
+            std::lround(32767 * amplitude *
+                        std::sin(phase + 2 * std::numbers::pi * hertz * static_cast<double>(i) / rate)));
     return samples;
 }
 
@@ -58,7 +60,8 @@ inline std::vector<std::byte> Wav(const std::vector<std::int16_t>& samples, int 
 /// One channel (0: left, 1: right) of an interleaved stereo mix, from frame `from` on.
 inline std::vector<float> Channel(const std::vector<float>& mix, int channel, std::size_t from = 0) {
     std::vector<float> out;
-    for (std::size_t i = 2 * from + static_cast<std::size_t>(channel); i < mix.size(); i += 2) out.push_back(mix[i]);
+    for (std::size_t i = 2 * from + static_cast<std::size_t>(channel); i < mix.size(); i += 2)
+        out.push_back(mix[i]);
     return out;
 }
 
