@@ -57,13 +57,14 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    startTime_ = 0;
+    paused_ = false;
+    if (!voice_ && oneShots_.empty()) return;
     AudioDevice& device = AudioDevice::Current();
     device.Release(voice_);
     voice_ = 0;
     for (const OneShot& shot : oneShots_) device.Release(shot.voice);
     oneShots_.clear();
-    paused_ = false;
-    startTime_ = 0;
 }
 
 void AudioSource::Pause() {
