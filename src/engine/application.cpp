@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include "base/log.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/graphics/graphics_registration.h"
@@ -40,9 +41,16 @@ Application::Application(Options options)
     world_ = std::make_unique<World>(*clock_);
     world_->AddSystem(world_->RunStatic<InputState>());
     world_->AddSystem(world_->RunStatic<RenderSystem>());
+    AudioDeviceOptions audio;
+    audio.output = options_.audio;
+    AudioDevice::Open(*world_, audio);
     SetGraphicsDevice(options_.graphics);
     content_ = std::make_unique<ContentLibrary>();
     AddGraphicsImporters(*content_);
+    content_->AddImporter(
+        ".wav", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
+            return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
+        });
     world_->SetSceneSource(content_.get());
     current_ = this;
 }

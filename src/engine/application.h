@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/maths.h"
+#include "engine/audio/audio_device.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 
@@ -31,6 +32,7 @@ public:
         std::function<void()> registerTypes;  // the game's one list of described classes
         std::string firstScene;               // empty: the first of the build list
         GraphicsDevice* graphics = nullptr;   // none: nothing is drawn until a device is given
+        AudioOutput audio = AudioOutput::Speakers;
     };
 
     /// Takes the data folder and opens the store; throws with a message fit for the player when
