@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/asset.h"
+#include "engine/content/content_library.h"
 #include "engine/graphics/graphics_registration.h"
 #include "engine/object/type_registry.h"
 #include "engine/scene/component.h"
@@ -27,6 +28,13 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<AudioMixerSnapshot, Asset>("AudioMixerSnapshot");
     TypeRegistry::Add<AudioSource, Component>("AudioSource");
     TypeRegistry::Add<AudioListener, Component>("AudioListener");
+}
+
+void AddEngineImporters(ContentLibrary& content) {
+    AddGraphicsImporters(content);
+    content.AddImporter(".wav", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
+        return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
+    });
 }
 
 }  // namespace Engine

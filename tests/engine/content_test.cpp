@@ -123,6 +123,7 @@ TEST(ShippedContent, LoadsWithoutAnError) {
     Engine::RegisterEngineTypes();
     Testing::LogCapture log;
     Engine::ContentLibrary library;
+    Engine::AddEngineImporters(library);
     ASSERT_TRUE(library.LoadFolder(AMBERGROVE_SOURCE_DIR "/content"));
     for (const std::string& message : log.Messages(Level::Error)) ADD_FAILURE() << message;
     EXPECT_EQ(library.ErrorCount(), 0);
