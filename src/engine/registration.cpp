@@ -2,6 +2,11 @@
 
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/joint_settings.h"
+#include "engine/physics/physics_material.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -13,6 +18,36 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Component, Component>("Component");
     TypeRegistry::Add<Transform, Component>("Transform");
     TypeRegistry::Add<Asset, Asset>("Asset");
+
+    TypeRegistry::Add<PhysicsMaterial, Asset>("PhysicsMaterial");
+    TypeRegistry::AddEnum<ForceMode>("ForceMode", {{"Force", ForceMode::Force},
+                                                   {"Acceleration", ForceMode::Acceleration},
+                                                   {"Impulse", ForceMode::Impulse},
+                                                   {"VelocityChange", ForceMode::VelocityChange}});
+    TypeRegistry::AddEnum<RigidbodyInterpolation>("RigidbodyInterpolation",
+                                                  {{"None", RigidbodyInterpolation::None},
+                                                   {"Interpolate", RigidbodyInterpolation::Interpolate},
+                                                   {"Extrapolate", RigidbodyInterpolation::Extrapolate}});
+    TypeRegistry::AddEnum<CollisionDetectionMode>(
+        "CollisionDetectionMode",
+        {{"Discrete", CollisionDetectionMode::Discrete}, {"Continuous", CollisionDetectionMode::Continuous}});
+    using C = RigidbodyConstraints;
+    TypeRegistry::AddEnum<RigidbodyConstraints>(
+        "RigidbodyConstraints",
+        {{"None", C::None}, {"FreezePositionX", C::FreezePositionX}, {"FreezePositionY", C::FreezePositionY},
+         {"FreezePositionZ", C::FreezePositionZ}, {"FreezePosition", C::FreezePosition},
+         {"FreezeRotationX", C::FreezeRotationX}, {"FreezeRotationY", C::FreezeRotationY},
+         {"FreezeRotationZ", C::FreezeRotationZ}, {"FreezeRotation", C::FreezeRotation},
+         {"FreezeAll", C::FreezeAll}});
+    TypeRegistry::Add<Rigidbody, Component>("Rigidbody");
+    TypeRegistry::Add<Collider, Component>("Collider");
+    TypeRegistry::Add<BoxCollider, Collider>("BoxCollider");
+    TypeRegistry::Add<SphereCollider, Collider>("SphereCollider");
+    TypeRegistry::Add<CapsuleCollider, Collider>("CapsuleCollider");
+    TypeRegistry::AddRecord<JointLimits>("JointLimits");
+    TypeRegistry::AddRecord<JointSpring>("JointSpring");
+    TypeRegistry::AddRecord<JointMotor>("JointMotor");
+    TypeRegistry::Add<HingeJoint, Component>("HingeJoint");
 }
 
 }  // namespace Engine
