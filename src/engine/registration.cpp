@@ -3,10 +3,13 @@
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/joint_settings.h"
 #include "engine/physics/physics_material.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -48,6 +51,17 @@ void RegisterEngineTypes() {
     TypeRegistry::AddRecord<JointSpring>("JointSpring");
     TypeRegistry::AddRecord<JointMotor>("JointMotor");
     TypeRegistry::Add<HingeJoint, Component>("HingeJoint");
+
+    TypeRegistry::AddEnum<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
+                                                               {"Kinematic", RigidbodyType2D::Kinematic},
+                                                               {"Static", RigidbodyType2D::Static}});
+    TypeRegistry::AddEnum<ForceMode2D>("ForceMode2D",
+                                       {{"Force", ForceMode2D::Force}, {"Impulse", ForceMode2D::Impulse}});
+    TypeRegistry::Add<Rigidbody2D, Component>("Rigidbody2D");
+    TypeRegistry::Add<Collider2D, Component>("Collider2D");
+    TypeRegistry::Add<BoxCollider2D, Collider2D>("BoxCollider2D");
+    TypeRegistry::Add<CircleCollider2D, Collider2D>("CircleCollider2D");
+    TypeRegistry::Add<HingeJoint2D, Component>("HingeJoint2D");
 }
 
 }  // namespace Engine
