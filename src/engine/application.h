@@ -23,11 +23,11 @@ class Application {
 public:
     struct Options {
         std::optional<std::filesystem::path> dataDir;  // everything the game writes; default: the user's
-        std::filesystem::path executable;               // packaged content is looked for beside it
+        std::filesystem::path executable;              // packaged content is looked for beside it
         Folders::Environment environment;
-        const Clock* clock = nullptr;           // null: the machine's clocks
-        std::function<void()> registerTypes;    // the game's one list of described classes
-        std::string firstScene;                 // empty: the first of the build list
+        const Clock* clock = nullptr;         // null: the machine's clocks
+        std::function<void()> registerTypes;  // the game's one list of described classes
+        std::string firstScene;               // empty: the first of the build list
     };
 
     /// Takes the data folder and opens the store; throws with a message fit for the player when
