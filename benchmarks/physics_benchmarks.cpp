@@ -22,7 +22,7 @@ struct Field {
         scene = &world->CreateScene("Bench");
         for (int i = 0; i < 200; ++i) {
             auto& object = scene->CreateObject("Stone");
-            const float x = static_cast<float>(i % 20), y = static_cast<float>(i / 20);
+            const float x = static_cast<float>(i % 20), y = static_cast<float>(i) / 20;
             object.GetTransform().SetPosition({x, y, 0});
             object.layer = i % 4;
             object.AddComponent<Engine::SphereCollider>();
@@ -39,7 +39,8 @@ void OverlapSphereIntoBuffer(benchmark::State& state) {
     Field field;
     std::array<Engine::Collider*, 16> found{};
     std::uint64_t before = Bench::Allocations();
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::Physics::OverlapSphere({5, 5, 0}, 1.5f, found, 0b0101));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Physics::OverlapSphere({5, 5, 0}, 1.5f, found, 0b0101));
     state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
 }
 BENCHMARK(OverlapSphereIntoBuffer);
@@ -48,7 +49,8 @@ void OverlapCircleIntoBuffer(benchmark::State& state) {
     Field field;
     std::array<Engine::Collider2D*, 16> found{};
     std::uint64_t before = Bench::Allocations();
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::Physics2D::OverlapCircle({5, 5}, 1.5f, found, 0b0101));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Physics2D::OverlapCircle({5, 5}, 1.5f, found, 0b0101));
     state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
 }
 BENCHMARK(OverlapCircleIntoBuffer);

@@ -35,13 +35,17 @@ void RegisterEngineTypes() {
         "CollisionDetectionMode",
         {{"Discrete", CollisionDetectionMode::Discrete}, {"Continuous", CollisionDetectionMode::Continuous}});
     using C = RigidbodyConstraints;
-    TypeRegistry::AddEnum<RigidbodyConstraints>(
-        "RigidbodyConstraints",
-        {{"None", C::None}, {"FreezePositionX", C::FreezePositionX}, {"FreezePositionY", C::FreezePositionY},
-         {"FreezePositionZ", C::FreezePositionZ}, {"FreezePosition", C::FreezePosition},
-         {"FreezeRotationX", C::FreezeRotationX}, {"FreezeRotationY", C::FreezeRotationY},
-         {"FreezeRotationZ", C::FreezeRotationZ}, {"FreezeRotation", C::FreezeRotation},
-         {"FreezeAll", C::FreezeAll}});
+    TypeRegistry::AddEnum<RigidbodyConstraints>("RigidbodyConstraints",
+                                                {{"None", C::None},
+                                                 {"FreezePositionX", C::FreezePositionX},
+                                                 {"FreezePositionY", C::FreezePositionY},
+                                                 {"FreezePositionZ", C::FreezePositionZ},
+                                                 {"FreezePosition", C::FreezePosition},
+                                                 {"FreezeRotationX", C::FreezeRotationX},
+                                                 {"FreezeRotationY", C::FreezeRotationY},
+                                                 {"FreezeRotationZ", C::FreezeRotationZ},
+                                                 {"FreezeRotation", C::FreezeRotation},
+                                                 {"FreezeAll", C::FreezeAll}});
     TypeRegistry::Add<Rigidbody, Component>("Rigidbody");
     TypeRegistry::Add<Collider, Component>("Collider");
     TypeRegistry::Add<BoxCollider, Collider>("BoxCollider");

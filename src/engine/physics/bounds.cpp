@@ -6,8 +6,8 @@ Bounds Bounds::FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f
 
 bool Bounds::Contains(Vector3 point) const {
     Vector3 low = Min(), high = Max();
-    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
-           point.z <= high.z;
+    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y &&
+           point.z >= low.z && point.z <= high.z;
 }
 
 bool Bounds::Intersects(const Bounds& other) const {

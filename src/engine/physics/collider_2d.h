@@ -38,9 +38,9 @@ public:
     struct Shape {
         enum class Kind : std::uint8_t { Box, Circle } kind;
         Vector2 position;
-        float angle;         // radians, counter-clockwise
+        float angle;          // radians, counter-clockwise
         Vector2 halfExtents;  // box
-        float radius;        // circle
+        float radius;         // circle
     };
     Shape WorldShape() const;
 

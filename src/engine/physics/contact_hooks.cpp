@@ -7,7 +7,8 @@ namespace Engine {
 namespace {
 
 template <class Argument>
-void DeliverOne(SceneObject& object, const char* hook, void (Component::*method)(Argument), Argument argument) {
+void DeliverOne(SceneObject& object, const char* hook, void (Component::*method)(Argument),
+                Argument argument) {
     World& world = World::Current();
     // A hook may add components, so the list is read afresh for each.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {

@@ -32,7 +32,8 @@ public:
     /// skipping colliders that left the world meanwhile.
     template <class Deliver>
     void Finish(Deliver&& deliver) {
-        std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+        std::sort(touches_.begin(), touches_.end(),
+                  [](const Touch& x, const Touch& y) { return x.key < y.key; });
         points_.clear();
         current_.clear();
         for (std::size_t i = 0; i < touches_.size();) {
@@ -65,8 +66,10 @@ public:
 
     /// Drops every pair of `collider` without reports: it has left the world.
     void Forget(const C& collider) {
-        std::erase_if(previous_, [&](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
-        std::erase_if(touches_, [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
+        std::erase_if(previous_,
+                      [&](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
+        std::erase_if(touches_,
+                      [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; });
     }
 
 private:
@@ -98,7 +101,8 @@ private:
 
     void AddReport(ContactPhase phase, const Pair& pair) {
         std::span<const Point> points;
-        if (phase != ContactPhase::Exit) points = std::span<const Point>(points_).subspan(pair.first, pair.count);
+        if (phase != ContactPhase::Exit)
+            points = std::span<const Point>(points_).subspan(pair.first, pair.count);
         reports_.push_back({phase, Ref<C>(pair.a), Ref<C>(pair.b), pair.trigger, points});
     }
 

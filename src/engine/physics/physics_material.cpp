@@ -8,7 +8,9 @@ void PhysicsMaterial::Describe(TypeBuilder<PhysicsMaterial>& type) {
 
 namespace Detail {
 // A collider without a material has the defaults of a new one.
-float FrictionOf(const PhysicsMaterial* material) { return material ? material->friction : PhysicsMaterial{}.friction; }
+float FrictionOf(const PhysicsMaterial* material) {
+    return material ? material->friction : PhysicsMaterial{}.friction;
+}
 float BouncinessOf(const PhysicsMaterial* material) {
     return material ? material->bounciness : PhysicsMaterial{}.bounciness;
 }

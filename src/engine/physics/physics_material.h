@@ -11,7 +11,7 @@ class PhysicsMaterial : public Asset {
 public:
     static void Describe(TypeBuilder<PhysicsMaterial>& type);
 
-    float friction = 0.6f;   // 0: ice; 1 and more: rubber
+    float friction = 0.6f;    // 0: ice; 1 and more: rubber
     float bounciness = 0.0f;  // 0: no bounce; 1: no energy lost
 };
 

@@ -28,7 +28,9 @@ btVector3 ToNative(Vector3 v) { return {v.x, v.y, v.z}; }
 Vector3 FromNative(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToNative(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 Quaternion FromNative(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToNative(rotation), ToNative(position)); }
+btTransform Pose(Vector3 position, Quaternion rotation) {
+    return btTransform(ToNative(rotation), ToNative(position));
+}
 
 struct PhysicsSlot {
     std::unique_ptr<PhysicsWorld> world;
@@ -265,7 +267,8 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
             AttachStatic(*collider);  // a trigger of a body is an object of its own that follows it
             continue;
         }
-        Part part{collider, shape, toLocal * (shape.position - origin), toLocal * shape.rotation, shape.Volume()};
+        Part part{collider, shape, toLocal * (shape.position - origin), toLocal * shape.rotation,
+                  shape.Volume()};
         totalVolume += part.volume;
         weighted += part.position * part.volume;
         parts.push_back(part);
@@ -281,8 +284,9 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
         btVector3 own;
         part.collider->shape_->calculateLocalInertia(mass, own);
         glm::mat3 turn = glm::mat3_cast(part.rotation);
-        glm::mat3 tensor = turn * glm::mat3(glm::vec3(own.x(), 0, 0), glm::vec3(0, own.y(), 0),
-                                           glm::vec3(0, 0, own.z())) * glm::transpose(turn);
+        glm::mat3 tensor =
+            turn * glm::mat3(glm::vec3(own.x(), 0, 0), glm::vec3(0, own.y(), 0), glm::vec3(0, 0, own.z())) *
+            glm::transpose(turn);
         Vector3 offset = part.position - center;
         float reach = glm::dot(offset, offset);
         for (int axis = 0; axis < 3; ++axis)
@@ -293,7 +297,8 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
         body.inertia_ = parts.empty() ? Vector3(0.1f * body.mass_) : FromNative(inertia);
     }
 
-    int flags = native.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btRigidBody::CF_STATIC_OBJECT);
+    int flags = native.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btRigidBody::CF_STATIC_OBJECT);
     flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (body.isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     native.setCollisionFlags(flags);
@@ -381,7 +386,8 @@ void PhysicsWorld::Detach(Collider& collider) {
         collider.object_ = nullptr;
     }
     if (collider.shape_) {
-        if (collider.body_ && collider.body_->compound_) collider.body_->compound_->removeChildShape(collider.shape_);
+        if (collider.body_ && collider.body_->compound_)
+            collider.body_->compound_->removeChildShape(collider.shape_);
         delete collider.shape_;
         collider.shape_ = nullptr;
     }
@@ -444,18 +450,22 @@ void PhysicsWorld::ConnectJoints() {
     for (HingeJoint* joint : native_->joints) {
         Rigidbody* body = joint->GetComponent<Rigidbody>();
         Rigidbody* connected = joint->connectedBody.Get();
-        if (joint->constraint_ && (joint->heldBody_ != body || joint->heldConnected_ != connected)) ReleaseJoint(*joint);
+        if (joint->constraint_ && (joint->heldBody_ != body || joint->heldConnected_ != connected))
+            ReleaseJoint(*joint);
         if (!joint->constraint_) {
-            if (!body || !body->InWorld() || (connected && !connected->InWorld()) || connected == body) continue;
+            if (!body || !body->InWorld() || (connected && !connected->InWorld()) || connected == body)
+                continue;
             const Transform& transform = joint->GetTransform();
             Vector3 direction = transform.TransformDirection(joint->axis);
             if (glm::dot(direction, direction) < 1e-12f) direction = transform.TransformDirection({1, 0, 0});
             btVector3 axis = ToNative(glm::normalize(direction));
-            btTransform frame(shortestArcQuat(btVector3(1, 0, 0), axis), ToNative(transform.TransformPoint(joint->anchor)));
+            btTransform frame(shortestArcQuat(btVector3(1, 0, 0), axis),
+                              ToNative(transform.TransformPoint(joint->anchor)));
             btTransform inBody = body->body_->getWorldTransform().inverse() * frame;
             if (connected) {
                 btTransform inConnected = connected->body_->getWorldTransform().inverse() * frame;
-                joint->constraint_ = new btGeneric6DofSpring2Constraint(*body->body_, *connected->body_, inBody, inConnected);
+                joint->constraint_ =
+                    new btGeneric6DofSpring2Constraint(*body->body_, *connected->body_, inBody, inConnected);
             } else {
                 joint->constraint_ = new btGeneric6DofSpring2Constraint(*body->body_, inBody);
             }
@@ -521,7 +531,8 @@ void PhysicsWorld::SyncFromTransforms() {
         native_->dynamics.updateSingleAabb(body->body_);
         body->seenPosition_ = position;
         body->seenRotation_ = rotation;
-        if (body->isKinematic_ && position != transform.Position()) body->GetTransform().SetPosition(position);
+        if (body->isKinematic_ && position != transform.Position())
+            body->GetTransform().SetPosition(position);
     }
     for (Collider* collider : native_->colliders) {
         if (!collider->object_) continue;
@@ -596,9 +607,11 @@ void PhysicsWorld::ReportContacts() {
                 tracker.AddTrigger(*a, *b);
                 break;
             }
-            Vector3 at = (FromNative(point.getPositionWorldOnA()) + FromNative(point.getPositionWorldOnB())) * 0.5f;
-            tracker.AddContact(*a, *b, {at, FromNative(point.m_normalWorldOnB), point.getDistance(),
-                                        point.getAppliedImpulse(), a, b});
+            Vector3 at =
+                (FromNative(point.getPositionWorldOnA()) + FromNative(point.getPositionWorldOnB())) * 0.5f;
+            tracker.AddContact(*a, *b,
+                               {at, FromNative(point.m_normalWorldOnB), point.getDistance(),
+                                point.getAppliedImpulse(), a, b});
         }
     }
     tracker.Finish([&](const ContactTracker<Collider, ContactPoint>::Report& report) {
@@ -609,7 +622,8 @@ void PhysicsWorld::ReportContacts() {
                 objects[1] = &body->GetSceneObject();
             if (report.trigger) {
                 for (SceneObject* object : objects)
-                    if (object && self.InWorld() && other.InWorld()) ContactHooks::Trigger(*object, report.phase, other);
+                    if (object && self.InWorld() && other.InWorld())
+                        ContactHooks::Trigger(*object, report.phase, other);
                 return;
             }
             Collision collision;
@@ -621,7 +635,8 @@ void PhysicsWorld::ReportContacts() {
             Vector3 theirs = collision.rigidbody ? collision.rigidbody->Velocity() : Vector3(0);
             collision.relativeVelocity = theirs - own;
             for (SceneObject* object : objects)
-                if (object && self.InWorld() && other.InWorld()) ContactHooks::Collide(*object, report.phase, collision);
+                if (object && self.InWorld() && other.InWorld())
+                    ContactHooks::Collide(*object, report.phase, collision);
         };
         tell(*report.a.Get(), *report.b.Get(), report.points);
         Collider* a = report.a.Get();
@@ -635,7 +650,8 @@ void PhysicsWorld::ReportContacts() {
 
 // ---- Queries
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit) {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                           RaycastHit& hit) {
     float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0)) return false;
     SyncFromTransforms();

@@ -71,7 +71,8 @@ struct LayerFilter : b2ContactFilter {
 
 // The nearest fixture that passes the mask and the trigger switch.
 struct RayFilter : b2RayCastCallback {
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider2D* found = ColliderOf(fixture);
         if (!hitTriggers && found->IsTrigger()) return -1;
         if (!Physics::InMask(found->GetSceneObject().layer, layerMask)) return -1;
@@ -286,8 +287,8 @@ void PhysicsWorld2D::Build(Collider2D& collider) {
     b2CircleShape circle;
     b2FixtureDef def;
     if (shape.kind == Collider2D::Shape::Kind::Box) {
-        box.SetAsBox(std::max(shape.halfExtents.x, b2_linearSlop), std::max(shape.halfExtents.y, b2_linearSlop),
-                     center, angle);
+        box.SetAsBox(std::max(shape.halfExtents.x, b2_linearSlop),
+                     std::max(shape.halfExtents.y, b2_linearSlop), center, angle);
         def.shape = &box;
     } else {
         circle.m_p = center;
@@ -345,12 +346,15 @@ void PhysicsWorld2D::ConnectJoints() {
     for (HingeJoint2D* joint : native_->joints) {
         Rigidbody2D* body = joint->GetComponent<Rigidbody2D>();
         Rigidbody2D* connected = joint->connectedBody.Get();
-        if (joint->joint_ && (joint->heldBody_ != body || joint->heldConnected_ != connected)) ReleaseJoint(*joint);
+        if (joint->joint_ && (joint->heldBody_ != body || joint->heldConnected_ != connected))
+            ReleaseJoint(*joint);
         if (!joint->joint_) {
-            if (!body || !body->InWorld() || (connected && !connected->InWorld()) || connected == body) continue;
+            if (!body || !body->InWorld() || (connected && !connected->InWorld()) || connected == body)
+                continue;
             Vector3 anchor = joint->GetTransform().TransformPoint({joint->anchor.x, joint->anchor.y, 0});
             b2RevoluteJointDef def;
-            def.Initialize(body->body_, connected ? connected->body_ : native_->ground, b2Vec2(anchor.x, anchor.y));
+            def.Initialize(body->body_, connected ? connected->body_ : native_->ground,
+                           b2Vec2(anchor.x, anchor.y));
             joint->joint_ = native_->world.CreateJoint(&def);
             joint->heldBody_ = body;
             joint->heldConnected_ = connected;
@@ -432,8 +436,9 @@ void PhysicsWorld2D::ReportContacts() {
             const auto index = static_cast<std::size_t>(i);
             float impulse = found != native_->impulses.impulses.end() ? found->second[index] : 0;
             // The manifold's normal points from A to B; A's contacts face away from B.
-            tracker.AddContact(*a, *b, {FromNative(world.points[index]), -FromNative(world.normal),
-                                        world.separations[index], impulse, a, b});
+            tracker.AddContact(*a, *b,
+                               {FromNative(world.points[index]), -FromNative(world.normal),
+                                world.separations[index], impulse, a, b});
         }
     }
     tracker.Finish([&](const ContactTracker<Collider2D, ContactPoint2D>::Report& report) {
@@ -469,7 +474,8 @@ void PhysicsWorld2D::ReportContacts() {
 
 // ---- Queries
 
-bool PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, int layerMask, RaycastHit2D& hit) {
+bool PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, int layerMask,
+                             RaycastHit2D& hit) {
     float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0)) return false;
     SyncFromTransforms();

@@ -158,7 +158,8 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
                                       ToNative(torque * Time::FixedDeltaTime()) * body_->getAngularFactor());
             break;
         case ForceMode::VelocityChange:
-            body_->setAngularVelocity(body_->getAngularVelocity() + ToNative(torque) * body_->getAngularFactor());
+            body_->setAngularVelocity(body_->getAngularVelocity() +
+                                      ToNative(torque) * body_->getAngularFactor());
             break;
     }
 }

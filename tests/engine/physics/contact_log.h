@@ -44,7 +44,9 @@ protected:
     void OnCollisionExit(const Engine::Collision& collision) override {
         Note("CollisionExit", collision.GetSceneObject());
     }
-    void OnTriggerEnter2D(Engine::Collider2D& other) override { Note("TriggerEnter", other.GetSceneObject()); }
+    void OnTriggerEnter2D(Engine::Collider2D& other) override {
+        Note("TriggerEnter", other.GetSceneObject());
+    }
     void OnTriggerExit2D(Engine::Collider2D& other) override { Note("TriggerExit", other.GetSceneObject()); }
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override {
         Keep(collision);
@@ -72,7 +74,8 @@ private:
     }
     void Note(const char* hook, const Engine::SceneObject& other) {
         events.push_back(std::string(hook) + ":" + other.name);
-        if (failOnEnter && std::string(hook).ends_with("Enter")) throw std::runtime_error("broken on purpose");
+        if (failOnEnter && std::string(hook).ends_with("Enter"))
+            throw std::runtime_error("broken on purpose");
     }
 };
 

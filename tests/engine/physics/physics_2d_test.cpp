@@ -97,8 +97,10 @@ TEST_F(Physics2D, QueriesRespectLayerMasksAndTheTriggerSwitch) {
         std::size_t overlapping;
     };
     const Case cases[] = {
-        {Engine::AllLayers, true, "Mist", 2}, {Engine::AllLayers, false, "Wall", 1},
-        {1 << 2, true, "Wall", 1},            {1 << 3, false, nullptr, 0},
+        {Engine::AllLayers, true, "Mist", 2},
+        {Engine::AllLayers, false, "Wall", 1},
+        {1 << 2, true, "Wall", 1},
+        {1 << 3, false, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mask " << c.mask << " triggers " << c.hitTriggers);

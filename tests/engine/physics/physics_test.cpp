@@ -123,13 +123,16 @@ TEST_F(Physics3D, QueriesRespectLayerMasksAndTheTriggerSwitch) {
     struct Case {
         int mask;
         bool hitTriggers;
-        const char* expected;  // the first object along the ray, or null for none
+        const char* expected;     // the first object along the ray, or null for none
         std::size_t overlapping;  // of the two, both within reach of the ball
     };
     const Case cases[] = {
-        {Engine::AllLayers, true, "Mist", 2}, {Engine::AllLayers, false, "Wall", 1},
-        {1 << 2, true, "Wall", 1},            {1 << 3, true, "Mist", 1},
-        {1 << 3, false, nullptr, 0},          {1 << 5, true, nullptr, 0},
+        {Engine::AllLayers, true, "Mist", 2},
+        {Engine::AllLayers, false, "Wall", 1},
+        {1 << 2, true, "Wall", 1},
+        {1 << 3, true, "Mist", 1},
+        {1 << 3, false, nullptr, 0},
+        {1 << 5, true, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mask " << c.mask << " triggers " << c.hitTriggers);
@@ -158,7 +161,8 @@ TEST_F(Physics3D, QueriesRespectLayerMasksAndTheTriggerSwitch) {
 }
 
 TEST_F(Physics3D, TheFixedBufferOverlapFindsEachColliderOnceAndStopsAtItsEnd) {
-    for (int i = 0; i < 5; ++i) Place("Stone", {static_cast<float>(i) * 0.1f, 0, 0}).AddComponent<Engine::SphereCollider>();
+    for (int i = 0; i < 5; ++i)
+        Place("Stone", {static_cast<float>(i) * 0.1f, 0, 0}).AddComponent<Engine::SphereCollider>();
     std::array<Engine::Collider*, 3> buffer{};
     EXPECT_EQ(Engine::Physics::OverlapSphere({0, 0, 0}, 1, buffer), 3);
     std::array<Engine::Collider*, 8> roomy{};
@@ -192,7 +196,8 @@ TEST_F(Physics3D, ColliderShapesGiveBoundsAndClosestPoints) {
     EXPECT_NEAR(closest.x, 3.0f, 1e-5f);
     EXPECT_EQ(box.ClosestPoint({2, 2, 3}), Vector3(2, 2, 3));  // inside
 
-    auto& capsule = Place("Capsule", {0, 0, 0}).AddComponent<Engine::CapsuleCollider>();  // radius 0.5, height 2
+    auto& capsule =
+        Place("Capsule", {0, 0, 0}).AddComponent<Engine::CapsuleCollider>();  // radius 0.5, height 2
     EXPECT_NEAR(capsule.GetBounds().extents.y, 1.0f, 1e-5f);
     EXPECT_NEAR(capsule.ClosestPoint({0, 5, 0}).y, 1.0f, 1e-5f);
     EXPECT_NEAR(capsule.ClosestPoint({3, 0.2f, 0}).x, 0.5f, 1e-5f);
