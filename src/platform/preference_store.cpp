@@ -420,6 +420,14 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
 
+PreferenceStore::StoredKind PreferenceStore::KindOf(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return StoredKind::None;
+    if (std::holds_alternative<std::int32_t>(it->second)) return StoredKind::Int;
+    if (std::holds_alternative<float>(it->second)) return StoredKind::Float;
+    return StoredKind::String;
+}
+
 namespace {
 
 bool Holds(const std::variant<std::int32_t, float, std::string>& stored, std::int32_t value) {

@@ -48,6 +48,9 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     bool HasKey(std::string_view key) const;
+    enum class StoredKind : std::uint8_t { None, Int, Float, String };
+    /// Which kind of value the key holds; None when it is absent.
+    StoredKind KindOf(std::string_view key) const;
 
     /// Replaces the value and its kind. Storing the value already held costs a lookup and no allocation.
     void SetInt(std::string_view key, std::int32_t value);

@@ -38,7 +38,7 @@ public:
     virtual ~EventBase() = default;
     EventBase(const EventBase& other) = default;
     EventBase& operator=(const EventBase& other) {
-        calls = other.calls;
+        if (this != &other) calls = other.calls;
         return *this;
     }
 

@@ -1,31 +1,11 @@
 #include "engine/object/field_copy.h"
 
-#include <memory>
-
 #include "engine/object/event.h"
+#include "engine/object/temporary_value.h"
 #include "engine/object/type_info.h"
 
 namespace Engine::FieldCopy {
 namespace {
-
-/// A value of a described type on the heap, for properties that are read and written by copy.
-class Temporary {
-public:
-    explicit Temporary(const ValueType& type) : type_(type), storage_(new unsigned char[type.size + 16]) {
-        type_.construct(Address());
-    }
-    ~Temporary() { type_.destroy(Address()); }
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
-    void* Address() {
-        auto raw = reinterpret_cast<std::uintptr_t>(storage_.get());
-        return reinterpret_cast<void*>((raw + 15) & ~std::uintptr_t{15});
-    }
-
-private:
-    const ValueType& type_;
-    std::unique_ptr<unsigned char[]> storage_;
-};
 
 Object* Mapped(Object* object, const std::unordered_map<const Object*, Object*>& map) {
     auto found = map.find(object);
@@ -82,7 +62,7 @@ void CopyFields(const TypeInfo& type, void* to, const void* from) {
         if (field.address) {
             field.type->copy(field.Address(to), field.Address(const_cast<void*>(from)));  // NOLINT: read only
         } else {
-            Temporary value(*field.type);
+            TemporaryValue value(*field.type);
             field.Read(from, value.Address());
             field.Write(to, value.Address());
         }
@@ -96,7 +76,7 @@ void RemapReferences(const TypeInfo& type, void* self,
             RemapValue(*field.type, field.Address(self), map);
         } else if (field.type->kind == ValueKind::Reference || field.type->kind == ValueKind::List ||
                    field.type->kind == ValueKind::Record || field.type->kind == ValueKind::Event) {
-            Temporary value(*field.type);
+            TemporaryValue value(*field.type);
             field.Read(self, value.Address());
             if (RemapValue(*field.type, value.Address(), map)) field.Write(self, value.Address());
         }

@@ -221,7 +221,6 @@ public:
         MethodInfo info;
         info.name = std::string(name);
         info.member = MemberStorage::Of(method);
-        info.parameter = &ValueTypeOf<V>();
         if constexpr (std::is_pointer_v<V>) {
             // An operation taking a plain pointer receives the bound object itself.
             info.parameter = &ValueTypeOf<Ref<std::remove_pointer_t<V>>>();
@@ -231,12 +230,14 @@ public:
                 (static_cast<T*>(self)->*(m.member.As<R (T::*)(A)>()))(target);
             };
         } else if constexpr (Detail::IsRef<V>::value) {
+            info.parameter = &ValueTypeOf<V>();
             info.invoke = [](Object* self, const void* argument, const MethodInfo& m) {
                 Object* object = *static_cast<Object* const*>(argument);
                 V target = object ? dynamic_cast<typename V::element_type*>(object) : nullptr;
                 (static_cast<T*>(self)->*(m.member.As<R (T::*)(A)>()))(target);
             };
         } else {
+            info.parameter = &ValueTypeOf<V>();
             info.invoke = [](Object* self, const void* argument, const MethodInfo& m) {
                 (static_cast<T*>(self)->*(m.member.As<R (T::*)(A)>()))(*static_cast<const V*>(argument));
             };

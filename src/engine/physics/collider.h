@@ -2,7 +2,7 @@
 
 #include "base/maths.h"
 #include "engine/object/ref.h"
-#include "engine/physics/bounds.h"
+#include "base/bounds.h"
 #include "engine/physics/physics_material.h"
 #include "engine/scene/component.h"
 

@@ -34,6 +34,7 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+    friend class ContentLoader;
 
     World& world_;
     std::string name_;

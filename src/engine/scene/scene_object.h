@@ -112,6 +112,7 @@ private:
     friend class Scene;
     friend class Component;
     friend class Cloner;
+    friend class ContentLoader;
 
     template <class T>
     static T* Cast(Component* component) {

@@ -12,13 +12,6 @@ float Wrap360(float degrees) {
     return wrapped < 0 ? wrapped + 360.0f : wrapped;
 }
 
-// Rotations apply z, then x, then y: q = qy * qx * qz.
-Quaternion FromEuler(Vector3 degrees) {
-    Vector3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) *
-           glm::angleAxis(r.z, Vector3(0, 0, 1));
-}
-
 Vector3 ToEuler(Quaternion rotation) {
     glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
@@ -35,6 +28,13 @@ Vector3 ToEuler(Quaternion rotation) {
 }
 
 }  // namespace
+
+// Rotations apply z, then x, then y: q = qy * qx * qz.
+Quaternion Transform::RotationFromEuler(Vector3 degrees) {
+    Vector3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) *
+           glm::angleAxis(r.z, Vector3(0, 0, 1));
+}
 
 void Transform::Describe(TypeBuilder<Transform>& type) {
     type.Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
@@ -72,7 +72,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 
 Vector3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
 
-void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(RotationFromEuler(degrees)); }
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
     if (worldDirty_) {
@@ -106,7 +106,7 @@ void Transform::SetRotation(Quaternion rotation) {
 
 Vector3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
+void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(RotationFromEuler(degrees)); }
 
 Vector3 Transform::LossyScale() const {
     Transform* parent = Parent();

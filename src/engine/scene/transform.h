@@ -20,6 +20,8 @@ public:
     /// Rotation as Euler angles in degrees, applied z, then x, then y.
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
+    /// The rotation that Euler angles in degrees stand for, in the order above.
+    static Quaternion RotationFromEuler(Vector3 degrees);
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);

@@ -1,0 +1,306 @@
+#include "engine/content/value_reader.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <limits>
+
+#include "engine/object/event.h"
+#include "engine/object/temporary_value.h"
+#include "engine/object/type_registry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+namespace {
+
+std::string Found(const YAML::Node& node) {
+    switch (node.Type()) {
+        case YAML::NodeType::Scalar:
+            return "'" + node.Scalar() + "'";
+        case YAML::NodeType::Sequence:
+            return "a sequence";
+        case YAML::NodeType::Map:
+            return "a mapping";
+        default:
+            return "nothing";
+    }
+}
+
+std::string TargetName(const ValueType& type) {
+    const TypeInfo* target = TypeRegistry::Find(type.cppType);
+    return target ? target->name : Detail::Demangle(type.cppType.name());
+}
+
+template <class N>
+bool ReadNumber(const YAML::Node& node, N& out) {
+    if (!node.IsScalar()) return false;
+    if constexpr (std::is_integral_v<N>) {
+        long long number = 0;
+        if (!YAML::convert<long long>::decode(node, number)) return false;
+        if (number < std::numeric_limits<N>::min() || number > std::numeric_limits<N>::max()) return false;
+        out = static_cast<N>(number);
+    } else {
+        double number = 0;
+        if (!YAML::convert<double>::decode(node, number)) return false;
+        out = static_cast<N>(number);
+    }
+    return true;
+}
+
+// Vectors and quaternions are written as sequences of numbers.
+template <class N>
+bool ReadNumbers(const YAML::Node& node, N* out, std::size_t count) {
+    if (!node.IsSequence() || node.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!ReadNumber(node[i], out[i])) return false;
+    return true;
+}
+
+template <class V>
+bool ReadVector(const YAML::Node& node, void* value) {
+    V vector{};
+    if (!ReadNumbers(node, &vector[0], static_cast<std::size_t>(V::length()))) return false;
+    *static_cast<V*>(value) = vector;
+    return true;
+}
+
+}  // namespace
+
+int ValueReader::LineOf(const YAML::Node& node) { return node.IsDefined() ? node.Mark().line + 1 : 0; }
+
+std::string ValueReader::TooDeep() {
+    return "nesting deeper than " + std::to_string(MaxContentDepth) + " levels";
+}
+
+bool ValueReader::Fail(const YAML::Node& node, const std::string& what) const {
+    report_(LineOf(node), what);
+    return false;
+}
+
+void ValueReader::ReadFields(const TypeInfo& type, void* self, const YAML::Node& fields, int depth) const {
+    if (fields.IsNull()) return;
+    if (depth > MaxContentDepth) {
+        Fail(fields, TooDeep());
+        return;
+    }
+    if (!fields.IsMap()) {
+        Fail(fields,
+             "the fields of " + type.name + " are a mapping of names to values, not " + Found(fields));
+        return;
+    }
+    for (const auto& entry : fields) {
+        std::string fieldName = entry.first.Scalar();
+        const FieldInfo* field = type.FindField(fieldName);
+        if (!field) {
+            Fail(entry.first, type.name + " has no field '" + fieldName + "'");
+            continue;
+        }
+        ReadField(*field, self, entry.second, depth);
+    }
+}
+
+bool ValueReader::ReadField(const FieldInfo& field, void* self, const YAML::Node& node, int depth) const {
+    if (field.address) return ReadValue(*field.type, field.Address(self), node, depth);
+    // A property: start from its current value, so that a record is only changed where stated.
+    TemporaryValue value(*field.type);
+    field.Read(self, value.Address());
+    if (!ReadValue(*field.type, value.Address(), node, depth)) return false;
+    field.Write(self, value.Address());
+    return true;
+}
+
+bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node& node, int depth) const {
+    if (depth > MaxContentDepth) return Fail(node, TooDeep());
+    auto expected = [&](const std::string& what) {
+        return Fail(node, "expected " + what + ", found " + Found(node));
+    };
+    switch (type.kind) {
+        case ValueKind::Bool:
+            return (node.IsScalar() && YAML::convert<bool>::decode(node, *static_cast<bool*>(value))) ||
+                   expected("true or false");
+        case ValueKind::Int:
+            return ReadNumber(node, *static_cast<int*>(value)) || expected("a whole number");
+        case ValueKind::Int64:
+            return ReadNumber(node, *static_cast<std::int64_t*>(value)) || expected("a whole number");
+        case ValueKind::Float:
+            return ReadNumber(node, *static_cast<float*>(value)) || expected("a number");
+        case ValueKind::Double:
+            return ReadNumber(node, *static_cast<double*>(value)) || expected("a number");
+        case ValueKind::String:
+            if (!node.IsScalar()) return expected("a string");
+            *static_cast<std::string*>(value) = node.Scalar();
+            return true;
+        case ValueKind::Enum: {
+            const EnumInfo* info = type.Enum();
+            if (!info) return Fail(node, "the enumeration " + type.name + " is not described");
+            std::int64_t number = 0;
+            if (!node.IsScalar() || !info->NumberOf(node.Scalar(), number)) {
+                std::string names;
+                for (const auto& each : info->values) names += (names.empty() ? "" : ", ") + each.first;
+                return Fail(node, Found(node) + " is not a value of " + info->name + " (" + names + ")");
+            }
+            type.enumWrite(value, number);
+            return true;
+        }
+        case ValueKind::Vec2:
+            return ReadVector<Vector2>(node, value) || expected("[x, y]");
+        case ValueKind::Vec3:
+            return ReadVector<Vector3>(node, value) || expected("[x, y, z]");
+        case ValueKind::Vec4:
+            return ReadVector<Vector4>(node, value) || expected("[x, y, z, w]");
+        case ValueKind::Vec2Int:
+            return ReadVector<Vector2Int>(node, value) || expected("[x, y] in whole numbers");
+        case ValueKind::Vec3Int:
+            return ReadVector<Vector3Int>(node, value) || expected("[x, y, z] in whole numbers");
+        case ValueKind::Quat: {
+            float numbers[4];
+            auto& rotation = *static_cast<Quaternion*>(value);
+            if (ReadNumbers(node, numbers, 3)) {
+                rotation = Transform::RotationFromEuler({numbers[0], numbers[1], numbers[2]});
+            } else if (ReadNumbers(node, numbers, 4)) {
+                rotation = Quaternion(numbers[3], numbers[0], numbers[1], numbers[2]);
+            } else {
+                return expected("Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
+            }
+            return true;
+        }
+        case ValueKind::Color:
+        case ValueKind::Rect:
+        case ValueKind::Curve:
+        case ValueKind::Gradient:
+            // Colours, rectangles, curves and gradients are read here once base describes them.
+            return Fail(node, "values of type " + type.name + " cannot be read from content yet");
+        case ValueKind::Reference:
+            return ReadReference(type, value, node);
+        case ValueKind::List: {
+            if (node.IsNull()) {
+                type.listResize(value, 0);
+                return true;
+            }
+            if (!node.IsSequence()) return expected("a sequence");
+            // Every element starts from its defaults, not from what a template's list held there.
+            type.listResize(value, 0);
+            type.listResize(value, node.size());
+            bool ok = true;
+            for (std::size_t i = 0; i < node.size(); ++i)
+                ok &= ReadValue(*type.element, type.listAt(value, i), node[i], depth + 1);
+            return ok;
+        }
+        case ValueKind::Record: {
+            const TypeInfo* record = type.Record();
+            if (!record) return Fail(node, "the record " + type.name + " is not described");
+            if (!node.IsMap() && !node.IsNull())
+                return expected("a mapping of " + record->name + "'s fields");
+            ReadFields(*record, value, node, depth + 1);
+            return true;
+        }
+        case ValueKind::Event:
+            return ReadEvent(type, value, node, depth);
+    }
+    return Fail(node, "values of type " + type.name + " cannot be read from content");
+}
+
+bool ValueReader::ReadReference(const ValueType& type, void* value, const YAML::Node& node) const {
+    if (node.IsNull()) return type.setReference(value, nullptr);
+    if (!node.IsScalar())
+        return Fail(node, "expected a path to a " + TargetName(type) + ", found " + Found(node));
+    const std::string& path = node.Scalar();
+    Object* object = resolve_(path, LineOf(node));
+    if (!object) return false;
+    if (type.setReference(value, object)) return true;
+    // A path to a scene object stands for its first component of the wanted class or interface.
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+        for (const auto& component : sceneObject->Components())
+            if (type.setReference(value, component.get())) return true;
+        return Fail(node, "'" + path + "' has no " + TargetName(type) + " component");
+    }
+    return Fail(node, "'" + path + "' is a " + object->GetType().name + ", not a " + TargetName(type));
+}
+
+bool ValueReader::ReadEvent(const ValueType& type, void* value, const YAML::Node& node, int depth) const {
+    EventBase& event = *type.asEvent(value);
+    event.calls.clear();
+    if (node.IsNull()) return true;
+    if (!node.IsSequence())
+        return Fail(node, "expected a sequence of {target, call, argument}, found " + Found(node));
+    bool ok = true;
+    for (const auto& entry : node) ok &= ReadCall(event, entry, depth + 1);
+    return ok;
+}
+
+bool ValueReader::ReadCall(EventBase& event, const YAML::Node& entry, int depth) const {
+    if (!entry.IsMap())
+        return Fail(entry, "an event call is a mapping {target, call, argument}, not " + Found(entry));
+    for (const auto& key : entry) {
+        const std::string& name = key.first.Scalar();
+        if (name != "target" && name != "call" && name != "argument")
+            return Fail(key.first, "an event call has no '" + name + "' (only target, call and argument)");
+    }
+    const YAML::Node target = entry["target"];
+    const YAML::Node call = entry["call"];
+    if (!target || !target.IsScalar()) return Fail(entry, "an event call needs a target path");
+    if (!call || !call.IsScalar()) return Fail(entry, "an event call needs the operation to call");
+
+    Object* object = resolve_(target.Scalar(), LineOf(target));
+    if (!object) return false;
+    const std::string& operation = call.Scalar();
+    const MethodInfo* method = object->GetType().FindMethod(operation);
+    // On a scene object, the call goes to the first of its components that has the operation.
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(object); sceneObject && !method) {
+        for (const auto& component : sceneObject->Components()) {
+            if ((method = component->GetType().FindMethod(operation))) {
+                object = component.get();
+                break;
+            }
+        }
+    }
+    if (!method) return Fail(call, "'" + target.Scalar() + "' has no operation '" + operation + "'");
+
+    using Argument = PersistentCall::Argument;
+    PersistentCall bound;
+    bound.target = object;
+    bound.method = operation;
+    const ValueType* parameter = method->parameter;
+    if (const YAML::Node argument = entry["argument"]) {
+        if (!parameter) return Fail(argument, "the operation " + operation + " takes no argument");
+        // A stored argument is typed by the operation's parameter.
+        auto stored = [&](Argument kind, void* at) {
+            bound.argument = kind;
+            return ReadValue(*parameter, at, argument, depth);
+        };
+        switch (parameter->kind) {
+            case ValueKind::Bool:
+                if (!stored(Argument::Bool, &bound.boolValue)) return false;
+                break;
+            case ValueKind::Int:
+                if (!stored(Argument::Int, &bound.intValue)) return false;
+                break;
+            case ValueKind::Float:
+                if (!stored(Argument::Float, &bound.floatValue)) return false;
+                break;
+            case ValueKind::String:
+                if (!stored(Argument::String, &bound.stringValue)) return false;
+                break;
+            case ValueKind::Reference: {
+                bound.argument = Argument::Object;
+                TemporaryValue reference(*parameter);
+                if (!ReadReference(*parameter, reference.Address(), argument)) return false;
+                bound.objectValue = parameter->getReference(reference.Address());
+                break;
+            }
+            default:
+                return Fail(argument,
+                            "an event cannot store a " + parameter->name + " argument for " + operation);
+        }
+    } else if (parameter) {
+        if (!event.ArgumentType())
+            return Fail(call,
+                        "the operation " + operation + " needs an argument, and this event passes none");
+        bound.argument = Argument::Dynamic;
+    }
+    std::string why;
+    if (!event.Bind(std::move(bound), &why)) return Fail(call, why);
+    return true;
+}
+
+}  // namespace Engine

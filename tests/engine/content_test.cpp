@@ -1,0 +1,404 @@
+#include <string>
+#include <vector>
+
+#include "world_fixture.h"
+
+#include "engine/content/content_library.h"
+#include "engine/object/event.h"
+#include "engine/scene/cloner.h"
+#include "engine/scene/transform.h"
+
+namespace {
+
+using Engine::ContentFiles;
+using Level = Engine::Log::Level;
+
+enum class Mood { Calm, Busy };
+
+struct Stride {
+    static void Describe(Engine::TypeBuilder<Stride>& type) {
+        type.Field("at", &Stride::at).Field("mood", &Stride::mood);
+    }
+    Engine::Vector2 at{0, 0};
+    Mood mood = Mood::Calm;
+};
+
+/// A value of a kind that content cannot state yet.
+struct Tint {
+    static constexpr Engine::ValueKind valueKind = Engine::ValueKind::Color;
+};
+
+class Score : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<Score>& type) {
+        type.Field("maxValue", &Score::maxValue)
+            .Field("saveOnChange", &Score::saveOnChange)
+            .Field("partner", &Score::partner)
+            .Field("steps", &Score::steps)
+            .Field("turn", &Score::turn)
+            .Field("tint", &Score::tint)
+            .Method("Add", &Score::Add)
+            .Method("Reset", &Score::Reset);
+    }
+    void Add(int points) { value += points; }
+    void Reset() { value = 0; }
+
+    int maxValue = 10;
+    bool saveOnChange = false;
+    Engine::Ref<Score> partner;
+    std::vector<Stride> steps;
+    Engine::Quaternion turn{1, 0, 0, 0};
+    Tint tint;
+    int value = 0;
+    std::string partnerSeenWhenLoaded;
+    static inline std::vector<std::string> loadOrder;
+
+protected:
+    void OnAfterLoad() override {
+        partnerSeenWhenLoaded = partner ? partner->ContentPath() : "";
+        loadOrder.push_back(ContentPath());
+    }
+};
+
+/// A picture or sound stand-in: the bytes themselves.
+class Blob : public Engine::Asset {
+public:
+    std::string bytes;
+};
+
+class GoalLamp : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<GoalLamp>& type) {
+        type.Field("score", &GoalLamp::score)
+            .Field("glow", &GoalLamp::glow)
+            .Field("partner", &GoalLamp::partner)
+            .Field("blinkTime", &GoalLamp::blinkTime)
+            .Field("onClick", &GoalLamp::onClick)
+            .Field("onPoints", &GoalLamp::onPoints)
+            .Field("picture", &GoalLamp::picture)
+            .Method("Blink", &GoalLamp::Blink);
+    }
+    void Blink() { ++blinks; }
+
+    Engine::Ref<Score> score;
+    Engine::Ref<Engine::SceneObject> glow;
+    Engine::Ref<GoalLamp> partner;
+    float blinkTime = 0.5f;
+    Engine::Event<> onClick;
+    Engine::Event<int> onPoints;
+    Engine::Ref<Blob> picture;
+    int blinks = 0;
+    static inline int created = 0;
+
+protected:
+    void OnCreated() override { ++created; }
+};
+
+class Content : public Testing::WorldTest {
+protected:
+    Content() {
+        Engine::TypeRegistry::AddEnum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Busy", Mood::Busy}});
+        Engine::TypeRegistry::AddRecord<Stride>("Stride");
+        Engine::TypeRegistry::Add<Score, Engine::Asset>("Score");
+        Engine::TypeRegistry::Add<Blob, Engine::Asset>("Blob");
+        Engine::TypeRegistry::Add<GoalLamp, Engine::Component>("GoalLamp");
+        Score::loadOrder.clear();
+        GoalLamp::created = 0;
+    }
+
+    Engine::ContentLibrary library_;
+};
+
+constexpr const char* GoalTemplate = R"(name: Goal
+components:
+  - GoalLamp: {score: assets/energy, glow: ./Glow, partner: /Goal/Glow, blinkTime: 2}
+children:
+  - name: Glow
+    active: false
+    components:
+      - GoalLamp: {glow: .., score: assets/energy}
+)";
+
+TEST(ShippedContent, LoadsWithoutAnError) {
+    Engine::RegisterEngineTypes();
+    Testing::LogCapture log;
+    Engine::ContentLibrary library;
+    ASSERT_TRUE(library.LoadFolder(AMBERGROVE_SOURCE_DIR "/content"));
+    for (const std::string& message : log.Messages(Level::Error)) ADD_FAILURE() << message;
+    EXPECT_EQ(library.ErrorCount(), 0);
+}
+
+TEST_F(Content, AssetsReferToEachOtherInEitherOrderBeforeTheirHooksRun) {
+    library_.Load({
+        {"assets/a.yaml", "Score: {maxValue: 100, partner: assets/b, saveOnChange: true}"},
+        {"assets/b.yaml",
+         "Score:\n  partner: assets/a\n  turn: [0, 90, 0]\n  steps: [{at: [1, 2], mood: Busy}, {}]"},
+        {"assets/c.yaml", "Score: {}"},
+    });
+    EXPECT_EQ(library_.ErrorCount(), 0);
+    Score* a = library_.Get<Score>("assets/a");
+    Score* b = library_.Get<Score>("assets/b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->maxValue, 100);
+    EXPECT_TRUE(a->saveOnChange);
+    EXPECT_EQ(b->maxValue, 10);
+    EXPECT_EQ(a->partner.Get(), b);
+    EXPECT_EQ(b->partner.Get(), a);
+    // Every field of every asset is in before the first after-load hook.
+    EXPECT_EQ(a->partnerSeenWhenLoaded, "assets/b");
+    EXPECT_EQ(b->partnerSeenWhenLoaded, "assets/a");
+    EXPECT_EQ(Score::loadOrder, (std::vector<std::string>{"assets/a", "assets/b", "assets/c"}));
+    ASSERT_EQ(b->steps.size(), 2u);
+    EXPECT_EQ(b->steps[0].at, Engine::Vector2(1, 2));
+    EXPECT_EQ(b->steps[0].mood, Mood::Busy);
+    EXPECT_EQ(b->steps[1].mood, Mood::Calm);
+    EXPECT_NEAR(glm::dot(b->turn, Engine::Transform::RotationFromEuler({0, 90, 0})), 1, 1e-5);
+
+    EXPECT_EQ(library_.All<Score>(), (std::vector<Score*>{a, b, library_.Find<Score>("assets/c")}));
+    EXPECT_EQ(library_.FindByName<Score>("b"), b);
+    EXPECT_EQ(library_.Find<Blob>("assets/a"), nullptr);
+    EXPECT_EQ(library_.Find<Score>("assets/none"), nullptr);
+    EXPECT_EQ(library_.ErrorCount(), 0);
+    EXPECT_EQ(library_.Get<Score>("assets/none"), nullptr);
+    EXPECT_EQ(library_.ErrorCount(), 1);
+}
+
+TEST_F(Content, AnInstantiatedTemplateHasItsInnerReferencesRemapped) {
+    library_.Load({{"assets/energy.yaml", "Score: {}"}, {"templates/goal.yaml", GoalTemplate}});
+    ASSERT_EQ(library_.ErrorCount(), 0);
+    Engine::SceneObject* prototype = library_.Template("templates/goal");
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_TRUE(prototype->IsDormant());
+    EXPECT_EQ(GoalLamp::created, 0);
+
+    Engine::SceneObject& copy = Engine::Instantiate(*prototype);
+    auto* lamp = copy.GetComponent<GoalLamp>();
+    Engine::SceneObject* glow = copy.Find("Glow");
+    ASSERT_TRUE(lamp && glow);
+    EXPECT_EQ(GoalLamp::created, 1);  // the glow is inactive
+    EXPECT_EQ(lamp->glow.Get(), glow);
+    EXPECT_EQ(lamp->partner.Get(), glow->GetComponent<GoalLamp>());  // an object path to a component
+    EXPECT_EQ(glow->GetComponent<GoalLamp>()->glow.Get(), &copy);
+    EXPECT_EQ(lamp->score.Get(), library_.Find<Score>("assets/energy"));
+    EXPECT_FLOAT_EQ(lamp->blinkTime, 2);
+    EXPECT_FALSE(glow->ActiveSelf());
+}
+
+TEST_F(Content, APlacedTemplateTakesOverridesAndTemplatesNest) {
+    library_.Load({
+        {"assets/energy.yaml", "Score: {}"},
+        {"templates/goal.yaml", GoalTemplate},
+        {"templates/big-goal.yaml", R"(template: templates/goal
+name: Big Goal
+tag: Player
+layer: 5
+components:
+  - Transform: {localScale: [2, 2, 2]}
+  - GoalLamp: {blinkTime: 3}
+children:
+  - name: Extra
+)"},
+        {"templates/panel.yaml", R"(name: Panel
+children:
+  - {template: templates/big-goal, active: false, components: [{GoalLamp: {glow: ../Label}}]}
+  - name: Label
+    components: [{GoalLamp: {glow: /Panel/Big Goal/Extra}}]
+)"},
+    });
+    ASSERT_EQ(library_.ErrorCount(), 0);
+    Engine::SceneObject* big = library_.Template("templates/big-goal");
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->name, "Big Goal");
+    EXPECT_EQ(big->tag, "Player");
+    EXPECT_EQ(big->layer, 5);
+    EXPECT_EQ(big->GetTransform().LocalScale(), Engine::Vector3(2));
+    ASSERT_EQ(big->Components().size(), 2u);  // the lamp took the fields rather than being added
+    EXPECT_FLOAT_EQ(big->GetComponent<GoalLamp>()->blinkTime, 3);
+    ASSERT_EQ(big->ChildCount(), 2u);
+    EXPECT_EQ(big->Child(1).name, "Extra");
+    EXPECT_EQ(big->GetComponent<GoalLamp>()->glow.Get(), big->Find("Glow"));
+
+    Engine::SceneObject& panel = Engine::Instantiate(*library_.Template("templates/panel"));
+    Engine::SceneObject* placed = panel.Find("Big Goal");
+    Engine::SceneObject* label = panel.Find("Label");
+    ASSERT_TRUE(placed && label);
+    EXPECT_FALSE(placed->ActiveSelf());
+    EXPECT_EQ(placed->GetComponent<GoalLamp>()->glow.Get(), label);
+    EXPECT_EQ(label->GetComponent<GoalLamp>()->glow.Get(), placed->Find("Extra"));
+    EXPECT_EQ(library_.Template("templates/goal")->name, "Goal");  // the placed prototype is untouched
+}
+
+TEST_F(Content, ScenesLoadSinglyAndAdditivelyThroughTheWorld) {
+    library_.Load({
+        {"assets/energy.yaml", "Score: {}"},
+        {"templates/goal.yaml", GoalTemplate},
+        {"scenes/build.yaml", "[garden, pond]"},
+        {"scenes/garden.yaml", R"(objects:
+  - {template: templates/goal}
+  - name: Keeper
+    components: [{GoalLamp: {glow: /Goal/Glow}}]
+)"},
+        {"scenes/pond.yaml", "objects: [{name: Pond}]"},
+    });
+    ASSERT_EQ(library_.ErrorCount(), 0);
+    world_->SetSceneSource(&library_);
+    EXPECT_EQ(library_.BuildIndexOf("pond"), 1);
+    EXPECT_EQ(GoalLamp::created, 0);  // checking the scenes at load made nothing live
+
+    ASSERT_TRUE(world_->LoadScene("garden"));
+    world_->ProcessSceneRequests();
+    Engine::Scene* garden = world_->FindScene("garden");
+    ASSERT_NE(garden, nullptr);
+    EXPECT_EQ(world_->ActiveScene(), garden);
+    EXPECT_EQ(garden->BuildIndex(), 0);
+    EXPECT_EQ(world_->FindScene("Test"), nullptr);
+    EXPECT_EQ(GoalLamp::created, 2);
+    Engine::SceneObject* keeper = garden->Find("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_TRUE(keeper->ActiveInHierarchy());
+    EXPECT_EQ(keeper->GetComponent<GoalLamp>()->glow.Get(), garden->Find("Goal/Glow"));
+
+    ASSERT_TRUE(world_->LoadScene(1, Engine::LoadSceneMode::Additive));
+    world_->ProcessSceneRequests();
+    EXPECT_NE(world_->FindScene("garden"), nullptr);
+    ASSERT_NE(world_->FindScene("pond"), nullptr);
+    EXPECT_NE(world_->FindObject("/Pond"), nullptr);
+    EXPECT_EQ(world_->ActiveScene(), world_->FindScene("garden"));
+
+    ASSERT_TRUE(world_->LoadScene("pond"));
+    Step();
+    EXPECT_EQ(world_->FindScene("garden"), nullptr);
+    EXPECT_NE(world_->FindScene("pond"), nullptr);
+    EXPECT_FALSE(world_->LoadScene("lake"));
+}
+
+TEST_F(Content, EventsAreBoundFromContentAndCallTheirTargets) {
+    library_.Load({
+        {"assets/energy.yaml", "Score: {}"},
+        {"templates/button.yaml", R"(name: Button
+components:
+  - GoalLamp:
+      onClick:
+        - {target: assets/energy, call: Add, argument: 5}
+        - {target: assets/energy, call: Add, argument: 2}
+        - {target: ./Light, call: Blink}
+        - {target: ./Light, call: SetActive, argument: false}
+      onPoints: [{target: assets/energy, call: Add}]
+children:
+  - name: Light
+    components: [{GoalLamp: {}}]
+)"},
+    });
+    ASSERT_EQ(library_.ErrorCount(), 0);
+    Engine::SceneObject& button = Engine::Instantiate(*library_.Template("templates/button"));
+    auto* lamp = button.GetComponent<GoalLamp>();
+    Engine::SceneObject* light = button.Find("Light");
+    Score* energy = library_.Get<Score>("assets/energy");
+    ASSERT_TRUE(lamp && light && energy);
+    lamp->onClick.Invoke();
+    EXPECT_EQ(energy->value, 7);
+    EXPECT_EQ(light->GetComponent<GoalLamp>()->blinks, 1);  // the copy's own light
+    EXPECT_FALSE(light->ActiveSelf());
+    lamp->onPoints.Invoke(10);
+    EXPECT_EQ(energy->value, 17);
+}
+
+TEST_F(Content, AnImporterMakesAssetsThatContentNamesWithTheirExtension) {
+    library_.AddImporter(".txt", [](std::string_view, std::string_view bytes) {
+        auto blob = std::make_unique<Blob>();
+        blob->bytes = std::string(bytes);
+        return blob;
+    });
+    library_.Load({
+        {"art/leaf.txt", "green"},
+        {"art/notes.md", "not content that anything reads"},
+        {"templates/lamp.yaml", "name: Lamp\ncomponents: [{GoalLamp: {picture: art/leaf.txt}}]"},
+    });
+    ASSERT_EQ(library_.ErrorCount(), 0);
+    auto* leaf = library_.Find<Blob>("art/leaf.txt");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->bytes, "green");
+    EXPECT_EQ(library_.Template("templates/lamp")->GetComponent<GoalLamp>()->picture.Get(), leaf);
+}
+
+struct BadContent {
+    ContentFiles files;
+    std::string message;
+};
+
+std::string Nested(int depth) {
+    std::string text = "name: Deep\nchildren: ";
+    for (int i = 0; i < depth; ++i) text += "[{children: ";
+    text += "[]";
+    for (int i = 0; i < depth; ++i) text += "}]";
+    return text;
+}
+
+TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
+    const std::vector<BadContent> cases = {
+        {{{"assets/x.yaml", "Scor: {}"}}, "assets/x.yaml:1: unknown class 'Scor'"},
+        {{{"assets/x.yaml", "GoalLamp: {}"}}, "assets/x.yaml:1: GoalLamp is not a data asset class"},
+        {{{"assets/x.yaml", "Score:\n  maxValu: 3"}}, "assets/x.yaml:2: Score has no field 'maxValu'"},
+        {{{"assets/x.yaml", "Score:\n  maxValue: lots"}},
+         "assets/x.yaml:2: expected a whole number, found 'lots'"},
+        {{{"assets/x.yaml", "Score: {saveOnChange: [1]}"}},
+         "assets/x.yaml:1: expected true or false, found a sequence"},
+        {{{"assets/x.yaml", "Score:\n  steps:\n    - {mood: Sleepy}"}},
+         "assets/x.yaml:3: 'Sleepy' is not a value of Mood (Calm, Busy)"},
+        {{{"assets/x.yaml", "Score: {turn: [1, 2]}"}}, "assets/x.yaml:1: expected Euler degrees"},
+        {{{"assets/x.yaml", "Score:\n\n  partner: assets/none"}},
+         "assets/x.yaml:3: no content at 'assets/none'"},
+        {{{"assets/x.yaml", "Score: {partner: ../outside}"}}, "assets/x.yaml:1: '../outside' is relative"},
+        {{{"assets/x.yaml", "Score: {partner: assets/../x}"}}, "'assets/../x' is not a content path"},
+        {{{"assets/x.yaml", "Score: {partner: assets/blob}"}, {"assets/blob.yaml", "Blob: {}"}},
+         "assets/x.yaml:1: 'assets/blob' is a Blob, not a Score"},
+        {{{"assets/x.yaml", "Score: {maxValue: [1, 2}"}}, "assets/x.yaml:1: "},
+        {{{"templates/x.yaml", "name: X\ncomponents:\n  - GoalLamp: {glow: ./Nope}"}},
+         "templates/x.yaml:3: './Nope' names no scene object from /X"},
+        {{{"templates/x.yaml", "name: X\ncomponents:\n  - GoalLamp: {score: .}"}},
+         "templates/x.yaml:3: '.' has no Score component"},
+        {{{"assets/x.yaml", "Score: {tint: red}"}}, "assets/x.yaml:1: values of type Tint cannot be read"},
+        {{{"templates/x.yaml", "name: X\ncolour: red"}},
+         "templates/x.yaml:2: a scene object has no 'colour'"},
+        {{{"templates/x.yaml", "name: X\ncomponents:\n  - Lamp: {}"}},
+         "templates/x.yaml:3: unknown class 'Lamp'"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Blonk}]"}},
+         "templates/x.yaml:4: '.' has no operation 'Blonk'"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Blink, "
+           "argument: 3}]"}},
+         "templates/x.yaml:4: the operation Blink takes no argument"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: assets/s, call: Add}]"},
+          {"assets/s.yaml", "Score: {}"}},
+         "templates/x.yaml:4: the operation Add needs an argument"},
+        {{{"templates/x.yaml", "name: X\nchildren:\n  - template: templates/x"}},
+         "templates/x.yaml:3: the template 'templates/x' contains itself"},
+        {{{"templates/a.yaml", "name: A\nchildren: [{template: templates/b}]"},
+          {"templates/b.yaml", "name: B\nchildren:\n  - {template: templates/a}"}},
+         "templates/b.yaml:3: the template 'templates/a' contains itself"},
+        {{{"templates/x.yaml", "name: X\nchildren: [{template: templates/none}]"}},
+         "templates/x.yaml:2: no template at 'templates/none'"},
+        {{{"templates/x.yaml", Nested(70)}}, "templates/x.yaml:2: nesting deeper than 64 levels"},
+        {{{"scenes/build.yaml", "[garden, lake]"}, {"scenes/garden.yaml", "objects: []"}},
+         "scenes/build.yaml:1: no scene named lake"},
+        {{{"scenes/garden.yaml", "objects:\n  - name: A\n    components: [{GoalLamp: {glow: /B}}]"}},
+         "scenes/garden.yaml:3: '/B' names no scene object"},
+    };
+    for (const BadContent& bad : cases) {
+        SCOPED_TRACE(bad.message);
+        log_.Clear();
+        Engine::ContentLibrary library;
+        ContentFiles files = bad.files;
+        files["assets/fine.yaml"] = "Score: {maxValue: 3}";
+        library.Load(files);
+        EXPECT_EQ(library.ErrorCount(), 1);
+        EXPECT_TRUE(log_.Contains(Level::Error, bad.message))
+            << testing::PrintToString(log_.Messages(Level::Error));
+        ASSERT_NE(library.Find<Score>("assets/fine"), nullptr);
+        EXPECT_EQ(library.Find<Score>("assets/fine")->maxValue, 3);
+    }
+}
+
+}  // namespace
