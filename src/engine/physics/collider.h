@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/bounds.h"
 #include "base/maths.h"
 #include "engine/object/ref.h"
-#include "base/bounds.h"
 #include "engine/physics/physics_material.h"
 #include "engine/scene/component.h"
 
