@@ -14,6 +14,10 @@ namespace Engine {
 class SceneObject;
 class Transform;
 class GuideDrawer;
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
 
 /// A piece of behaviour attached to a scene object. The engine calls its hooks:
 /// `OnCreated` and `OnEnabled` inside the call that adds or instantiates it (for an inactive object,
@@ -50,6 +54,7 @@ public:
 protected:
     friend class World;
     friend class SceneObject;
+    friend struct ContactHooks;
 
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -66,6 +71,22 @@ protected:
     virtual void OnSettingsChanged() {}
     /// Draws guides with debug lines, when guides are shown.
     virtual void OnDrawGuides(GuideDrawer& /*guides*/) {}
+
+    // Contacts of this object's colliders (or of its body's), reported in the physics step. `other`
+    // and the collision are valid only during the call. No exit follows a collider that was
+    // disabled or destroyed.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
 private:
     SceneObject* owner_ = nullptr;

@@ -199,17 +199,6 @@ void World::PlaceDormant(std::unique_ptr<SceneObject> object, Scene& scene) {
 
 // ---- Lifecycle
 
-template <class F>
-void World::CallHook(Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        ReportFailure(&component, std::string(hook) + ": " + error.what());
-    } catch (...) {
-        ReportFailure(&component, std::string(hook) + " failed");
-    }
-}
-
 void World::ReportFailure(const Object* object, std::string_view what) {
     std::uint64_t key = std::hash<std::string_view>{}(what);
     if (object) key ^= (std::uint64_t{object->Slot()} << 32 | object->Generation()) * 0x9E3779B97F4A7C15ull;

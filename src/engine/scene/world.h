@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -9,6 +10,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/object/ref.h"
@@ -168,6 +170,9 @@ public:
 
     /// Logs a failure of one hook or call with the object's path, once while it repeats.
     void ReportFailure(const Object* object, std::string_view what);
+    /// Runs `call`, a hook of `component`, so that a failure is reported and ends only that call.
+    template <class F>
+    void CallGuarded(Component& component, const char* hook, F&& call);
 
     std::size_t LiveComponentCount() const;
 
@@ -228,7 +233,9 @@ private:
     void UnloadNow(Scene& scene);
     void LoadNow(const std::string& name, LoadSceneMode mode);
     template <class F>
-    void CallHook(Component& component, const char* hook, F&& call);
+    void CallHook(Component& component, const char* hook, F&& call) {
+        CallGuarded(component, hook, std::forward<F>(call));
+    }
 
     static inline World* current_ = nullptr;
     World* previous_ = nullptr;
@@ -261,5 +268,16 @@ private:
     bool playing_ = true;
     bool inFrame_ = false;
 };
+
+template <class F>
+void World::CallGuarded(Component& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        ReportFailure(&component, std::string(hook) + ": " + error.what());
+    } catch (...) {
+        ReportFailure(&component, std::string(hook) + " failed");
+    }
+}
 
 }  // namespace Engine

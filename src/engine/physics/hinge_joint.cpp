@@ -1,0 +1,35 @@
+#include "engine/physics/hinge_joint.h"
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace Engine {
+
+void HingeJoint::Describe(TypeBuilder<HingeJoint>& type) {
+    type.Field("connectedBody", &HingeJoint::connectedBody)
+        .Field("anchor", &HingeJoint::anchor)
+        .Field("axis", &HingeJoint::axis)
+        .Field("useLimits", &HingeJoint::useLimits)
+        .Field("limits", &HingeJoint::limits)
+        .Field("useSpring", &HingeJoint::useSpring)
+        .Field("spring", &HingeJoint::spring)
+        .Field("useMotor", &HingeJoint::useMotor)
+        .Field("motor", &HingeJoint::motor);
+}
+
+HingeJoint::~HingeJoint() {
+    if (inWorld_)
+        if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveJoint(*this);
+}
+
+void HingeJoint::OnEnabled() {
+    Component::OnEnabled();
+    PhysicsWorld::Get().AddJoint(*this);
+}
+
+void HingeJoint::OnDisabled() {
+    Component::OnDisabled();
+    if (inWorld_) PhysicsWorld::Get().RemoveJoint(*this);
+}
+
+}  // namespace Engine
