@@ -5,6 +5,20 @@ function(ambergrove_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ambergrove_warnings ${ARG_PRIVATE})
+    ambergrove_precompile(${name})
+endfunction()
+
+# The standard headers, glm and fmt, and above the engine its core headers, are parsed once per
+# library rather than once per file: most of a small component's compile time is those headers.
+function(ambergrove_precompile target)
+    set(headers <algorithm> <cstdint> <functional> <memory> <optional> <span> <string> <string_view>
+        <unordered_map> <utility> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <fmt/format.h>)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(NOT target STREQUAL "ambergrove_engine" AND "ambergrove_engine" IN_LIST links)
+        list(APPEND headers "${PROJECT_SOURCE_DIR}/src/engine/scene/component.h"
+            "${PROJECT_SOURCE_DIR}/src/engine/scene/world.h")
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # ambergrove_tests(FOLDER [THREADED] SOURCES ... DEPENDS ...)
