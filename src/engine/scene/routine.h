@@ -62,7 +62,9 @@ public:
         auto await_transform(PhysicsStep wait);
         auto await_transform(Seconds wait);
         auto await_transform(RealSeconds wait);
-        auto await_transform(Until wait);
+        // Taken by reference: a compiler we build with destroys by-value temporaries of a co_await
+        // expression twice.
+        auto await_transform(const Until& wait);
         auto await_transform(Routine&& nested);
         auto await_transform(Routine& nested);
 
@@ -186,8 +188,8 @@ inline auto Routine::promise_type::await_transform(Seconds wait) {
 inline auto Routine::promise_type::await_transform(RealSeconds wait) {
     return Detail::WaitAwaiter{record, RoutineWait::RealTime, wait.seconds, {}};
 }
-inline auto Routine::promise_type::await_transform(Until wait) {
-    return Detail::WaitAwaiter{record, RoutineWait::Until, 0, std::move(wait.condition)};
+inline auto Routine::promise_type::await_transform(const Until& wait) {
+    return Detail::WaitAwaiter{record, RoutineWait::Until, 0, wait.condition};
 }
 inline auto Routine::promise_type::await_transform(Routine&& nested) {
     return Detail::NestedAwaiter(std::move(nested), record);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,9 +58,12 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        auto await_transform(Delay delay);
+        // Waits are taken by reference: a compiler we build with destroys by-value temporaries of a
+        // co_await expression twice.
+        auto await_transform(const Delay& delay);
         auto await_transform(TaskFrame frame);
         template <class A>
+            requires(!std::is_same_v<std::remove_cvref_t<A>, Delay> && !std::is_same_v<std::remove_cvref_t<A>, TaskFrame>)
         A&& await_transform(A&& awaitable) {
             return std::forward<A>(awaitable);
         }
@@ -88,9 +92,7 @@ struct FrameAwaiter {
 };
 }  // namespace Detail
 
-inline auto Task::promise_type::await_transform(Delay delay) {
-    return Detail::DelayAwaiter{std::move(delay)};
-}
+inline auto Task::promise_type::await_transform(const Delay& delay) { return Detail::DelayAwaiter{delay}; }
 inline auto Task::promise_type::await_transform(TaskFrame) { return Detail::FrameAwaiter{}; }
 
 }  // namespace Engine
