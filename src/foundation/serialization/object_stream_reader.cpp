@@ -112,6 +112,9 @@ void ObjectStreamReader::Parse() {
     std::int32_t major = Int();
     std::int32_t minor = Int();
     if (major != 1 || minor != 0) Fail("unknown version");
+    // Records take some tens of bytes each; this saves most regrowth.
+    nodes_.reserve(bytes_.size() / 32);
+    nodeOf_.reserve(bytes_.size() / 32);
     for (;;) {
         std::uint8_t type = NextRecordType();
         if (type == SF::MessageEnd) break;

@@ -41,7 +41,9 @@ std::string_view LibrarySimpleName(std::string_view library) {
 }
 
 const StorableRecord& StoredType::Record() const {
-    const StorableRecord* record = StorableRegistry::Find(cppType);
+    const StorableRecord* record = recordSlot->load(std::memory_order_acquire);
+    if (record) return *record;
+    record = StorableRegistry::Find(cppType);
     if (!record)
         throw SerializationError("Type " + std::string(cppType.name()) + " is not a storable record");
     return *record;

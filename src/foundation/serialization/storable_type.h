@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,7 +45,8 @@ struct StoredType {
     std::size_t (*size)(const void* list) = nullptr;
     void (*resize)(void* list, std::size_t size) = nullptr;
     void* (*at)(void* list, std::size_t index) = nullptr;
-    // Record: looked up on use, since records may be registered in any order.
+    // Record: looked up on first use, since records may be registered in any order.
+    std::atomic<const StorableRecord*>* recordSlot = nullptr;
     const StorableRecord& Record() const;
 };
 
@@ -110,6 +112,10 @@ constexpr StoredKind KindOf() {
         return StoredKind::Record;
 }
 
+// Where the registered record of V is remembered once found.
+template <class V>
+inline std::atomic<const StorableRecord*> recordOf{nullptr};
+
 template <class V>
 StoredType MakeStoredType() {
     static_assert(std::is_default_constructible_v<V> && std::is_copy_constructible_v<V>,
@@ -120,6 +126,7 @@ StoredType MakeStoredType() {
     type.box = [](const void* value) { return std::any(*static_cast<const V*>(value)); };
     type.emplace = [](std::any& box) -> void* { return &box.emplace<V>(); };
     type.peek = [](const std::any& box) -> const void* { return std::any_cast<V>(&box); };
+    type.recordSlot = &recordOf<V>;
     if constexpr (IsVector<V>::value) {
         type.element = &StoredTypeOf<typename V::value_type>();
         type.size = [](const void* list) { return static_cast<const V*>(list)->size(); };
