@@ -365,9 +365,9 @@ void ObjectStreamReader::Bind(const Value& value, void* target, const StoredType
         case StoredKind::Int32:
             expect({SF::Int32, SF::Int16, SF::UInt16, SF::Byte, SF::SByte});
             if (primitive->primitive == SF::Int16)
-                bits = static_cast<std::uint64_t>(static_cast<std::int16_t>(bits));
+                bits = static_cast<std::uint64_t>(std::int64_t{static_cast<std::int16_t>(bits)});
             if (primitive->primitive == SF::SByte)
-                bits = static_cast<std::uint64_t>(static_cast<std::int8_t>(bits));
+                bits = static_cast<std::uint64_t>(std::int64_t{static_cast<std::int8_t>(bits)});
             *static_cast<std::int32_t*>(target) = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
             return;
         case StoredKind::Int64:

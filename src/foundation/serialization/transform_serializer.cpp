@@ -1,5 +1,7 @@
 #include "foundation/serialization/transform_serializer.h"
 
+#include <vector>
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -19,10 +21,15 @@ void TransformSerializer::Update(const Engine::Transform& transform, const Engin
     Engine::SceneObject* ancestor = self.Parent();
     while (ancestor && ancestor->Parent() != top) ancestor = ancestor->Parent();
     if (!ancestor) return;
-    std::string path;
+    std::vector<const std::string*> names;
     for (Engine::SceneObject* at = self.Parent(); at; at = at->Parent()) {
-        path = path.empty() ? at->name : at->name + "/" + path;
+        names.push_back(&at->name);
         if (at == ancestor) break;
+    }
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty()) path += '/';
+        path += **name;
     }
     parent = path;
 }

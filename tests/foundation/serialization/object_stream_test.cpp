@@ -58,7 +58,7 @@ std::vector<Case> Cases() {
         {"color", Color4(0.25f, 0.5f, 0.75f, 1),
          [](const std::any& got) {
              const auto& color = As<Color4>(got);
-             EXPECT_EQ(color.ToColor(), Engine::Color(0.25f, 0.5f, 0.75f, 1));
+             EXPECT_EQ(color.ToColor(), (Engine::Color{0.25f, 0.5f, 0.75f, 1}));
          }},
         {"bool", true, [](const std::any& got) { EXPECT_TRUE(As<bool>(got)); }},
         {"int", std::int32_t{-7}, [](const std::any& got) { EXPECT_EQ(As<std::int32_t>(got), -7); }},
