@@ -46,6 +46,7 @@ const StorableRecord& StoredType::Record() const {
     record = StorableRegistry::Find(cppType);
     if (!record)
         throw SerializationError("Type " + std::string(cppType.name()) + " is not a storable record");
+    recordSlot->store(record, std::memory_order_release);
     return *record;
 }
 
