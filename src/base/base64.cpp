@@ -22,29 +22,32 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 std::string Encode(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Written by index into a string of the final length: stored records are encoded on every save.
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         std::uint32_t group =
             (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) text += Alphabet[(group >> shift) & 63];
+        *out++ = Alphabet[(group >> 18) & 63];
+        *out++ = Alphabet[(group >> 12) & 63];
+        *out++ = Alphabet[(group >> 6) & 63];
+        *out++ = Alphabet[group & 63];
     }
     std::size_t rest = bytes.size() - i;
     if (rest > 0) {
         std::uint32_t group = std::uint32_t{bytes[i]} << 16;
         if (rest == 2) group |= std::uint32_t{bytes[i + 1]} << 8;
-        text += Alphabet[(group >> 18) & 63];
-        text += Alphabet[(group >> 12) & 63];
-        text += rest == 2 ? Alphabet[(group >> 6) & 63] : '=';
-        text += '=';
+        *out++ = Alphabet[(group >> 18) & 63];
+        *out++ = Alphabet[(group >> 12) & 63];
+        if (rest == 2) *out = Alphabet[(group >> 6) & 63];
     }
     return text;
 }
 
 std::optional<std::vector<std::uint8_t>> Decode(std::string_view text) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    std::vector<std::uint8_t> bytes(text.size() / 4 * 3 + 3);
+    std::size_t size = 0;
     std::uint32_t group = 0;
     int filled = 0;  // characters of the current group of four
     int padding = 0;
@@ -61,9 +64,9 @@ std::optional<std::vector<std::uint8_t>> Decode(std::string_view text) {
         if (value < 0) return std::nullopt;
         group = (group << 6) | static_cast<std::uint32_t>(value);
         if (++filled == 4) {
-            bytes.push_back(static_cast<std::uint8_t>(group >> 16));
-            bytes.push_back(static_cast<std::uint8_t>(group >> 8));
-            bytes.push_back(static_cast<std::uint8_t>(group));
+            bytes[size++] = static_cast<std::uint8_t>(group >> 16);
+            bytes[size++] = static_cast<std::uint8_t>(group >> 8);
+            bytes[size++] = static_cast<std::uint8_t>(group);
             group = 0;
             filled = 0;
         }
@@ -73,12 +76,13 @@ std::optional<std::vector<std::uint8_t>> Decode(std::string_view text) {
     } else {
         if (filled + padding != 4) return std::nullopt;
         if (filled == 2) {
-            bytes.push_back(static_cast<std::uint8_t>(group >> 4));
+            bytes[size++] = static_cast<std::uint8_t>(group >> 4);
         } else {
-            bytes.push_back(static_cast<std::uint8_t>(group >> 10));
-            bytes.push_back(static_cast<std::uint8_t>(group >> 2));
+            bytes[size++] = static_cast<std::uint8_t>(group >> 10);
+            bytes[size++] = static_cast<std::uint8_t>(group >> 2);
         }
     }
+    bytes.resize(size);
     return bytes;
 }
 
