@@ -56,7 +56,7 @@ public:
         steps.push_back("physics");
     }
     Engine::Routine Until(const bool& flag) {
-        co_await Engine::Until{[&flag] { return flag; }};
+        co_await Engine::Until([&flag] { return flag; });
         steps.push_back("until@" + std::to_string(Engine::Time::FrameCount()));
     }
 

@@ -12,7 +12,7 @@ class Tasks : public Testing::WorldTest {};
 
 Engine::Task WaitThenNote(int milliseconds, Engine::CancellationToken token,
                           std::vector<std::string>& notes) {
-    bool elapsed = co_await Engine::Delay{milliseconds, token};
+    bool elapsed = co_await Engine::Delay(milliseconds, token);
     notes.push_back((elapsed ? "elapsed@" : "cancelled@") + std::to_string(Engine::Time::FrameCount()));
 }
 
@@ -36,7 +36,8 @@ TEST_F(Tasks, ARealTimeDelayIgnoresTheTimeScaleAndZeroCompletesInsideTheCall) {
 TEST_F(Tasks, CancellingResumesTheTaskWithFalse) {
     std::vector<std::string> notes;
     Engine::CancellationSource source;
-    WaitThenNote(10'000, source, notes);
+    Engine::CancellationToken token = source;
+    WaitThenNote(10'000, token, notes);
     Step();
     source.Cancel();
     Step();

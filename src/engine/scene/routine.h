@@ -26,8 +26,12 @@ struct Seconds {
 struct RealSeconds {
     float seconds;
 };
-/// Waits until the condition holds; it is checked once a frame.
+/// Waits until the condition holds; it is checked once a frame. Name the condition before the
+/// wait (see the note on temporaries in `Routine`).
 struct Until {
+    // A template, so that a lambda holding only references makes no temporary function object.
+    template <class F>
+    explicit Until(const F& check) : condition(check) {}
     std::function<bool()> condition;
 };
 
@@ -35,6 +39,11 @@ struct Until {
 /// Its first step runs inside the call that starts it; it ends when it returns, when it is stopped,
 /// and when its host's scene object is deactivated or destroyed. A routine awaiting another runs
 /// that one in place and goes on when it ends. Arguments are taken by value.
+///
+/// The compiler we build with destroys twice any temporary that owns memory (a string made from a
+/// literal, a lambda holding copies, a braced record) when it is made inside a `co_await`
+/// expression. So name such values first: `std::string text = "Hi"; co_await Say(text);`. Waits
+/// with only numbers (`Seconds{1}`) and routines called with named arguments are safe.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

@@ -40,6 +40,8 @@ private:
 /// Waits `milliseconds` of real time, whatever the time scale; 0 or less completes at once.
 /// `co_await` gives true when the time passed and false when the token was cancelled first.
 struct Delay {
+    explicit Delay(int waitMilliseconds, const CancellationToken& cancellation = {})
+        : milliseconds(waitMilliseconds), token(cancellation) {}
     int milliseconds;
     CancellationToken token;
 };
@@ -63,8 +65,8 @@ public:
         auto await_transform(const Delay& delay);
         auto await_transform(TaskFrame frame);
         template <class A>
-            requires(!std::is_same_v<std::remove_cvref_t<A>, Delay> && !std::is_same_v<std::remove_cvref_t<A>, TaskFrame>)
-        A&& await_transform(A&& awaitable) {
+        requires(!std::is_same_v<std::remove_cvref_t<A>, Delay> &&
+                 !std::is_same_v<std::remove_cvref_t<A>, TaskFrame>) A && await_transform(A&& awaitable) {
             return std::forward<A>(awaitable);
         }
     };
