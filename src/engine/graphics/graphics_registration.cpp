@@ -12,6 +12,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture_2d.h"
+#include "engine/graphics/virtual_camera.h"
 
 namespace Engine {
 
@@ -44,6 +45,8 @@ void RegisterGraphicsTypes() {
     TypeRegistry::Add<SpriteRenderer, Renderer>("SpriteRenderer");
     TypeRegistry::Add<MeshFilter, Component>("MeshFilter");
     TypeRegistry::Add<MeshRenderer, Renderer>("MeshRenderer");
+    TypeRegistry::Add<VirtualCamera, Component>("VirtualCamera");
+    TypeRegistry::Add<CameraFollower, Component>("CameraFollower");
 }
 
 void AddGraphicsImporters(ContentLibrary& content) {

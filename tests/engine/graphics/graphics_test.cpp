@@ -12,6 +12,7 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/scene/transform.h"
 
 namespace {
@@ -50,6 +51,10 @@ protected:
         return renderer;
     }
     Engine::Vector4 PixelAt(const Engine::Image& image, int x, int y) { return Testing::At(image, x, y); }
+    void Step() {
+        clock_.Advance(1.0 / 30);
+        world_->Step(1.0 / 30);
+    }
     Engine::Image Draw() {
         Engine::RenderSystem::Current().DrawFrame();
         return target_.ReadPixels(true);
@@ -111,6 +116,24 @@ TEST_F(Drawing, ScreenAndWorldPointsConvertBothWays) {
     EXPECT_NEAR(world.y, 3, 1e-3);
     EXPECT_NEAR(world.z, 0, 1e-3);
     EXPECT_EQ(Engine::Camera::Main(), camera_);
+}
+
+TEST_F(Drawing, TheMainCameraFollowsTheLeadingVirtualCamera) {
+    camera_->GetSceneObject().AddComponent<Engine::CameraFollower>();
+    auto& wide = scene_->CreateObject("Wide").AddComponent<Engine::VirtualCamera>();
+    wide.GetTransform().SetPosition({1, 2, -10});
+    wide.orthographicSize = 8;
+    auto& close = scene_->CreateObject("Close").AddComponent<Engine::VirtualCamera>();
+    close.GetTransform().SetPosition({5, 5, -10});
+    close.priority = 20;
+    close.orthographicSize = 2;
+    Step();
+    EXPECT_EQ(camera_->GetTransform().Position(), Engine::Vector3(5, 5, -10));
+    EXPECT_FLOAT_EQ(camera_->orthographicSize, 2);
+    close.SetEnabled(false);
+    Step();
+    EXPECT_EQ(camera_->GetTransform().Position(), Engine::Vector3(1, 2, -10));
+    EXPECT_FLOAT_EQ(camera_->orthographicSize, 8);
 }
 
 TEST_F(Drawing, ARendererChangesItsOwnCopyOfASharedMaterial) {
