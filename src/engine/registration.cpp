@@ -1,5 +1,7 @@
 #include "engine/registration.h"
 
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "engine/scene/component.h"
@@ -13,6 +15,36 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Component, Component>("Component");
     TypeRegistry::Add<Transform, Component>("Transform");
     TypeRegistry::Add<Asset, Asset>("Asset");
+
+    TypeRegistry::AddRecord<AnimationBinding>("AnimationBinding");
+    TypeRegistry::AddRecord<AnimationEvent>("AnimationEvent");
+    TypeRegistry::AddRecord<RootMotionCurves>("RootMotionCurves");
+    TypeRegistry::Add<AnimationClip, Asset>("AnimationClip");
+    TypeRegistry::AddEnum<AnimatorParameterType>("AnimatorParameterType",
+                                                 {{"Float", AnimatorParameterType::Float},
+                                                  {"Int", AnimatorParameterType::Int},
+                                                  {"Bool", AnimatorParameterType::Bool},
+                                                  {"Trigger", AnimatorParameterType::Trigger}});
+    TypeRegistry::AddEnum<AnimatorConditionMode>("AnimatorConditionMode",
+                                                 {{"If", AnimatorConditionMode::If},
+                                                  {"IfNot", AnimatorConditionMode::IfNot},
+                                                  {"Greater", AnimatorConditionMode::Greater},
+                                                  {"Less", AnimatorConditionMode::Less},
+                                                  {"Equals", AnimatorConditionMode::Equals},
+                                                  {"NotEqual", AnimatorConditionMode::NotEqual}});
+    TypeRegistry::AddRecord<AnimatorParameter>("AnimatorParameter");
+    TypeRegistry::AddRecord<AnimatorCondition>("AnimatorCondition");
+    TypeRegistry::AddRecord<AnimatorTransition>("AnimatorTransition");
+    TypeRegistry::AddRecord<AnimatorState>("AnimatorState");
+    TypeRegistry::AddRecord<AnimatorLayer>("AnimatorLayer");
+    TypeRegistry::Add<AnimatorController, Asset>("AnimatorController");
+    TypeRegistry::Add<StateMachineBehaviour, Asset>("StateMachineBehaviour");
+    TypeRegistry::Add<Animator, Component>("Animator");
+    TypeRegistry::AddEnum<AnimationWrap>("AnimationWrap", {{"Default", AnimationWrap::Default},
+                                                           {"Once", AnimationWrap::Once},
+                                                           {"Loop", AnimationWrap::Loop},
+                                                           {"ClampForever", AnimationWrap::ClampForever}});
+    TypeRegistry::Add<Animation, Component>("Animation");
 }
 
 }  // namespace Engine
