@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/playable_director.h"
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "engine/scene/component.h"
@@ -45,6 +46,14 @@ void RegisterEngineTypes() {
                                                            {"Loop", AnimationWrap::Loop},
                                                            {"ClampForever", AnimationWrap::ClampForever}});
     TypeRegistry::Add<Animation, Component>("Animation");
+    TypeRegistry::Add<TimelineClipAsset, Asset>("TimelineClipAsset");
+    TypeRegistry::AddRecord<TimelineClip>("TimelineClip");
+    TypeRegistry::Add<TrackAsset, Asset>("TrackAsset");
+    TypeRegistry::Add<TimelineAsset, Asset>("TimelineAsset");
+    TypeRegistry::AddEnum<DirectorWrap>(
+        "DirectorWrap",
+        {{"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}, {"None", DirectorWrap::None}});
+    TypeRegistry::Add<PlayableDirector, Component>("PlayableDirector");
 }
 
 }  // namespace Engine
