@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/playable_director.h"
+#include "engine/animation/video_player.h"
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "engine/scene/component.h"
@@ -54,6 +55,8 @@ void RegisterEngineTypes() {
         "DirectorWrap",
         {{"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}, {"None", DirectorWrap::None}});
     TypeRegistry::Add<PlayableDirector, Component>("PlayableDirector");
+    TypeRegistry::Add<VideoClip, Asset>("VideoClip");
+    TypeRegistry::Add<VideoPlayer, Component>("VideoPlayer");
 }
 
 }  // namespace Engine
