@@ -18,6 +18,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Transform, Component>("Transform");
     TypeRegistry::Add<Asset, Asset>("Asset");
 
+    TypeRegistry::Add<AnimatedComponent, Component>("AnimatedComponent");
     TypeRegistry::AddRecord<AnimationBinding>("AnimationBinding");
     TypeRegistry::AddRecord<AnimationEvent>("AnimationEvent");
     TypeRegistry::AddRecord<RootMotionCurves>("RootMotionCurves");
@@ -41,12 +42,12 @@ void RegisterEngineTypes() {
     TypeRegistry::AddRecord<AnimatorLayer>("AnimatorLayer");
     TypeRegistry::Add<AnimatorController, Asset>("AnimatorController");
     TypeRegistry::Add<StateMachineBehaviour, Asset>("StateMachineBehaviour");
-    TypeRegistry::Add<Animator, Component>("Animator");
+    TypeRegistry::Add<Animator, AnimatedComponent>("Animator");
     TypeRegistry::AddEnum<AnimationWrap>("AnimationWrap", {{"Default", AnimationWrap::Default},
                                                            {"Once", AnimationWrap::Once},
                                                            {"Loop", AnimationWrap::Loop},
                                                            {"ClampForever", AnimationWrap::ClampForever}});
-    TypeRegistry::Add<Animation, Component>("Animation");
+    TypeRegistry::Add<Animation, AnimatedComponent>("Animation");
     TypeRegistry::Add<TimelineClipAsset, Asset>("TimelineClipAsset");
     TypeRegistry::AddRecord<TimelineClip>("TimelineClip");
     TypeRegistry::Add<TrackAsset, Asset>("TrackAsset");
@@ -54,9 +55,9 @@ void RegisterEngineTypes() {
     TypeRegistry::AddEnum<DirectorWrap>(
         "DirectorWrap",
         {{"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}, {"None", DirectorWrap::None}});
-    TypeRegistry::Add<PlayableDirector, Component>("PlayableDirector");
+    TypeRegistry::Add<PlayableDirector, AnimatedComponent>("PlayableDirector");
     TypeRegistry::Add<VideoClip, Asset>("VideoClip");
-    TypeRegistry::Add<VideoPlayer, Component>("VideoPlayer");
+    TypeRegistry::Add<VideoPlayer, AnimatedComponent>("VideoPlayer");
 }
 
 }  // namespace Engine

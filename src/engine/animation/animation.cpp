@@ -65,14 +65,8 @@ void Animation::Animate(float seconds) {
 }
 
 void Animation::OnEnabled() {
-    Component::OnEnabled();
-    AnimationSystem::Of(World::Current()).Add(*this, *this);
+    AnimatedComponent::OnEnabled();
     if (playAutomatically && !playing_) Play();
-}
-
-void Animation::OnDisabled() {
-    Component::OnDisabled();
-    AnimationSystem::Of(World::Current()).Remove(*this);
 }
 
 }  // namespace Engine

@@ -7,7 +7,6 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_pose.h"
 #include "engine/animation/animation_system.h"
-#include "engine/scene/component.h"
 
 namespace Engine {
 
@@ -16,7 +15,7 @@ namespace Engine {
 enum class AnimationWrap : std::uint8_t { Default, Once, Loop, ClampForever };
 
 /// Plays one clip at a time on its object, chosen by name, without a state machine.
-class Animation : public Component, public Animated {
+class Animation : public AnimatedComponent {
 public:
     static void Describe(TypeBuilder<Animation>& type);
 
@@ -42,7 +41,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     bool Start(AnimationClip* chosen);

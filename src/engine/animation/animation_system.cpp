@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/scene/component.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
+
+void AnimatedComponent::OnEnabled() {
+    Component::OnEnabled();
+    AnimationSystem::Of(World::Current()).Add(*this);
+}
+
+void AnimatedComponent::OnDisabled() {
+    Component::OnDisabled();
+    AnimationSystem::Of(World::Current()).Remove(*this);
+}
 
 AnimationSystem& AnimationSystem::Of(World& world) {
     auto& system = world.RunStatic<AnimationSystem>();
@@ -16,24 +25,24 @@ AnimationSystem& AnimationSystem::Of(World& world) {
     return system;
 }
 
-void AnimationSystem::Add(Component& component, Animated& animated) {
+void AnimationSystem::Add(AnimatedComponent& component) {
     Remove(component);
-    entries_.push_back({&component, &animated});
+    entries_.emplace_back(&component);
 }
 
-void AnimationSystem::Remove(const Component& component) {
-    std::erase_if(entries_, [&](const Entry& entry) { return entry.component.Get() == &component; });
+void AnimationSystem::Remove(const AnimatedComponent& component) {
+    std::erase_if(entries_, [&](const Ref<AnimatedComponent>& entry) { return entry.Get() == &component; });
 }
 
 void AnimationSystem::OnAnimate() {
     // Callbacks may enable, disable or destroy animated components: each is asked again before its turn.
     running_ = entries_;
     float seconds = world_->GetTime().deltaTime;
-    for (const Entry& entry : running_) {
-        Component* component = entry.component.Get();
+    for (const Ref<AnimatedComponent>& entry : running_) {
+        AnimatedComponent* component = entry.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;
         try {
-            entry.animated->Animate(seconds);
+            component->Animate(seconds);
         } catch (const std::exception& error) {
             world_->ReportFailure(component, std::string("Animate: ") + error.what());
         }

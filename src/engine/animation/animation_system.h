@@ -3,18 +3,21 @@
 #include <vector>
 
 #include "engine/object/ref.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
 
-class Component;
-
-/// What the animation phase of the frame advances: animators, clip players, timelines and videos.
-class Animated {
+/// A component that the frame's animation phase advances while it is live: animators, clip
+/// players, timelines and videos. An override of its hooks calls the base hook first.
+class AnimatedComponent : public Component {
 public:
-    virtual ~Animated() = default;
     /// `seconds` of game time have passed since the last call.
     virtual void Animate(float seconds) = 0;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 /// Runs the frame's animation phase: every live animated component, in the order they became live.
@@ -23,21 +26,17 @@ public:
     /// The world's animation system, which joins the world's frame on first use.
     static AnimationSystem& Of(World& world);
 
-    /// `component` is also the `animated`; it takes part from the next animation phase on.
-    void Add(Component& component, Animated& animated);
-    void Remove(const Component& component);
+    /// Takes part from the next animation phase on.
+    void Add(AnimatedComponent& component);
+    void Remove(const AnimatedComponent& component);
 
     void OnAnimate() override;
 
 private:
-    struct Entry {
-        Ref<Component> component;
-        Animated* animated;
-    };
-
     World* world_ = nullptr;
-    std::vector<Entry> entries_;
-    std::vector<Entry> running_;  // this phase's snapshot, kept to avoid allocating each frame
+    std::vector<Ref<AnimatedComponent>> entries_;
+    std::vector<Ref<AnimatedComponent>>
+        running_;  // this phase's snapshot, kept to avoid allocating each frame
 };
 
 }  // namespace Engine

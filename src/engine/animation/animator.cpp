@@ -444,21 +444,15 @@ void Animator::Animate(float seconds) {
 }
 
 void Animator::OnEnabled() {
-    Component::OnEnabled();
+    AnimatedComponent::OnEnabled();
     for (LayerRuntime& layer : layers_) {
         layer.current = -1;
         layer.previous = -1;
     }
-    AnimationSystem::Of(World::Current()).Add(*this, *this);
-}
-
-void Animator::OnDisabled() {
-    Component::OnDisabled();
-    AnimationSystem::Of(World::Current()).Remove(*this);
 }
 
 void Animator::OnDestroyed() {
-    Component::OnDestroyed();
+    AnimatedComponent::OnDestroyed();
     retired_.clear();
     layers_.clear();
 }

@@ -8,14 +8,13 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/state_machine_behaviour.h"
-#include "engine/scene/component.h"
 
 namespace Engine {
 
 /// Runs an animator controller on its object: parameters set by code choose the states, whose clips
 /// animate the object tree; with `applyRootMotion`, the clips alone move the object. Being enabled
 /// again starts each layer anew in its default state; parameters keep their values.
-class Animator : public Component, public Animated {
+class Animator : public AnimatedComponent {
 public:
     static void Describe(TypeBuilder<Animator>& type);
 
@@ -62,7 +61,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:

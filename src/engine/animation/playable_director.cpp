@@ -152,21 +152,15 @@ void PlayableDirector::Animate(float seconds) {
 }
 
 void PlayableDirector::OnEnabled() {
-    Component::OnEnabled();
-    AnimationSystem::Of(World::Current()).Add(*this, *this);
+    AnimatedComponent::OnEnabled();
     if (!awake_) {
         awake_ = true;
         if (playOnAwake && asset) Play();
     }
 }
 
-void PlayableDirector::OnDisabled() {
-    Component::OnDisabled();
-    AnimationSystem::Of(World::Current()).Remove(*this);
-}
-
 void PlayableDirector::OnDestroyed() {
-    Component::OnDestroyed();
+    AnimatedComponent::OnDestroyed();
     Stop();
     retired_.clear();
 }

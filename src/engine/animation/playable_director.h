@@ -6,7 +6,6 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/timeline_asset.h"
-#include "engine/scene/component.h"
 
 namespace Engine {
 
@@ -15,7 +14,7 @@ enum class DirectorWrap : std::uint8_t { Hold, Loop, None };
 
 /// Plays a timeline on its object: starts, runs and ends each clip's behaviour as time passes.
 /// A callback may change the speed (0 holds the timeline at the clip's start), pause or stop it.
-class PlayableDirector : public Component, public Animated {
+class PlayableDirector : public AnimatedComponent {
 public:
     static void Describe(TypeBuilder<PlayableDirector>& type);
 
@@ -46,7 +45,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:

@@ -97,17 +97,11 @@ void VideoPlayer::Animate(float seconds) {
 }
 
 void VideoPlayer::OnEnabled() {
-    Component::OnEnabled();
-    AnimationSystem::Of(World::Current()).Add(*this, *this);
+    AnimatedComponent::OnEnabled();
     if (!awake_) {
         awake_ = true;
         if (playOnAwake && clip) Play();
     }
-}
-
-void VideoPlayer::OnDisabled() {
-    Component::OnDisabled();
-    AnimationSystem::Of(World::Current()).Remove(*this);
 }
 
 }  // namespace Engine

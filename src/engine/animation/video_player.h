@@ -7,12 +7,11 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/video_clip.h"
 #include "engine/object/signal.h"
-#include "engine/scene/component.h"
 
 namespace Engine {
 
 /// Plays a video clip's frames in time; what draws it reads the current frame's pixels.
-class VideoPlayer : public Component, public Animated {
+class VideoPlayer : public AnimatedComponent {
 public:
     static void Describe(TypeBuilder<VideoPlayer>& type);
 
@@ -47,7 +46,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     const VideoClip::Frames* Frames() const;
