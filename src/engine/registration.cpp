@@ -4,6 +4,10 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/playable_director.h"
+#include "engine/animation/video_player.h"
 #include "engine/content/asset.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/graphics_registration.h"
@@ -81,6 +85,47 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<BoxCollider2D, Collider2D>("BoxCollider2D");
     TypeRegistry::Add<CircleCollider2D, Collider2D>("CircleCollider2D");
     TypeRegistry::Add<HingeJoint2D, Component>("HingeJoint2D");
+
+    TypeRegistry::Add<AnimatedComponent, Component>("AnimatedComponent");
+    TypeRegistry::AddRecord<AnimationBinding>("AnimationBinding");
+    TypeRegistry::AddRecord<AnimationEvent>("AnimationEvent");
+    TypeRegistry::AddRecord<RootMotionCurves>("RootMotionCurves");
+    TypeRegistry::Add<AnimationClip, Asset>("AnimationClip");
+    TypeRegistry::AddEnum<AnimatorParameterType>("AnimatorParameterType",
+                                                 {{"Float", AnimatorParameterType::Float},
+                                                  {"Int", AnimatorParameterType::Int},
+                                                  {"Bool", AnimatorParameterType::Bool},
+                                                  {"Trigger", AnimatorParameterType::Trigger}});
+    TypeRegistry::AddEnum<AnimatorConditionMode>("AnimatorConditionMode",
+                                                 {{"If", AnimatorConditionMode::If},
+                                                  {"IfNot", AnimatorConditionMode::IfNot},
+                                                  {"Greater", AnimatorConditionMode::Greater},
+                                                  {"Less", AnimatorConditionMode::Less},
+                                                  {"Equals", AnimatorConditionMode::Equals},
+                                                  {"NotEqual", AnimatorConditionMode::NotEqual}});
+    TypeRegistry::AddRecord<AnimatorParameter>("AnimatorParameter");
+    TypeRegistry::AddRecord<AnimatorCondition>("AnimatorCondition");
+    TypeRegistry::AddRecord<AnimatorTransition>("AnimatorTransition");
+    TypeRegistry::AddRecord<AnimatorState>("AnimatorState");
+    TypeRegistry::AddRecord<AnimatorLayer>("AnimatorLayer");
+    TypeRegistry::Add<AnimatorController, Asset>("AnimatorController");
+    TypeRegistry::Add<StateMachineBehaviour, Asset>("StateMachineBehaviour");
+    TypeRegistry::Add<Animator, AnimatedComponent>("Animator");
+    TypeRegistry::AddEnum<AnimationWrap>("AnimationWrap", {{"Default", AnimationWrap::Default},
+                                                           {"Once", AnimationWrap::Once},
+                                                           {"Loop", AnimationWrap::Loop},
+                                                           {"ClampForever", AnimationWrap::ClampForever}});
+    TypeRegistry::Add<Animation, AnimatedComponent>("Animation");
+    TypeRegistry::Add<TimelineClipAsset, Asset>("TimelineClipAsset");
+    TypeRegistry::AddRecord<TimelineClip>("TimelineClip");
+    TypeRegistry::Add<TrackAsset, Asset>("TrackAsset");
+    TypeRegistry::Add<TimelineAsset, Asset>("TimelineAsset");
+    TypeRegistry::AddEnum<DirectorWrap>(
+        "DirectorWrap",
+        {{"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}, {"None", DirectorWrap::None}});
+    TypeRegistry::Add<PlayableDirector, AnimatedComponent>("PlayableDirector");
+    TypeRegistry::Add<VideoClip, Asset>("VideoClip");
+    TypeRegistry::Add<VideoPlayer, AnimatedComponent>("VideoPlayer");
 }
 
 void AddEngineImporters(ContentLibrary& content) {

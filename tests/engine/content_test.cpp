@@ -23,11 +23,6 @@ struct Stride {
     Mood mood = Mood::Calm;
 };
 
-/// A value of a kind that content cannot state yet.
-struct Tint {
-    static constexpr Engine::ValueKind valueKind = Engine::ValueKind::Color;
-};
-
 class Score : public Engine::Asset {
 public:
     static void Describe(Engine::TypeBuilder<Score>& type) {
@@ -37,6 +32,9 @@ public:
             .Field("steps", &Score::steps)
             .Field("turn", &Score::turn)
             .Field("tint", &Score::tint)
+            .Field("area", &Score::area)
+            .Field("fade", &Score::fade)
+            .Field("shade", &Score::shade)
             .Method("Add", &Score::Add)
             .Method("Reset", &Score::Reset);
     }
@@ -48,7 +46,10 @@ public:
     Engine::Ref<Score> partner;
     std::vector<Stride> steps;
     Engine::Quaternion turn{1, 0, 0, 0};
-    Tint tint;
+    Engine::Color tint;
+    Engine::Rect area;
+    Engine::AnimationCurve fade;
+    Engine::Gradient shade;
     int value = 0;
     std::string partnerSeenWhenLoaded;
     static inline std::vector<std::string> loadOrder;
@@ -162,6 +163,32 @@ TEST_F(Content, AssetsReferToEachOtherInEitherOrderBeforeTheirHooksRun) {
     EXPECT_EQ(library_.ErrorCount(), 0);
     EXPECT_EQ(library_.Get<Score>("assets/none"), nullptr);
     EXPECT_EQ(library_.ErrorCount(), 1);
+}
+
+TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
+    library_.Load({
+        {"assets/hex.yaml",
+         "Score:\n  tint: '#FF800040'\n  area: [1, 2, 3, 4]\n  fade: [[0, 0], [2, 4], [3, 4]]"},
+        {"assets/list.yaml",
+         "Score:\n  tint: [0.25, 0.5, 1, 1]\n  fade: [{time: 0, value: 1}, {time: 1, value: 3, inTangent: "
+         "2}]\n"
+         "  shade: {colors: [[0, '#000000'], [1, '#FFFFFF']], alphas: [[0, 1], [1, 0.5]], mode: Fixed}"},
+    });
+    EXPECT_EQ(library_.ErrorCount(), 0);
+    Score* hex = library_.Get<Score>("assets/hex");
+    Score* list = library_.Get<Score>("assets/list");
+    ASSERT_TRUE(hex && list);
+    EXPECT_EQ(hex->tint.ToColor32(), (Engine::Color32{255, 128, 0, 64}));
+    EXPECT_EQ(hex->area, (Engine::Rect{1, 2, 3, 4}));
+    // The short form of keys joins them in straight lines.
+    EXPECT_FLOAT_EQ(hex->fade.Evaluate(0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(hex->fade.Evaluate(2.5f), 4.0f);
+    EXPECT_EQ(list->tint, (Engine::Color{0.25f, 0.5f, 1, 1}));
+    ASSERT_EQ(list->fade.Keys().size(), 2u);
+    EXPECT_EQ(list->fade.Keys()[1], (Engine::Keyframe{1, 3, 2, 0}));
+    EXPECT_EQ(list->shade.mode, Engine::GradientMode::Fixed);
+    EXPECT_EQ(list->shade.ColorKeys().size(), 2u);
+    EXPECT_FLOAT_EQ(list->shade.Evaluate(1).a, 0.5f);
 }
 
 TEST_F(Content, AnInstantiatedTemplateHasItsInnerReferencesRemapped) {
@@ -358,7 +385,18 @@ TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
          "templates/x.yaml:3: './Nope' names no scene object from /X"},
         {{{"templates/x.yaml", "name: X\ncomponents:\n  - GoalLamp: {score: .}"}},
          "templates/x.yaml:3: '.' has no Score component"},
-        {{{"assets/x.yaml", "Score: {tint: red}"}}, "assets/x.yaml:1: values of type Tint cannot be read"},
+        {{{"assets/x.yaml", "Score: {tint: red}"}}, "assets/x.yaml:1: expected a colour"},
+        {{{"assets/x.yaml", "Score: {tint: [1, 0, 0]}"}}, "assets/x.yaml:1: expected a colour"},
+        {{{"assets/x.yaml", "Score: {area: [0, 0, 1]}"}}, "assets/x.yaml:1: expected [x, y, width, height]"},
+        {{{"assets/x.yaml", "Score:\n  fade: [[0, 1], [1]]"}},
+         "assets/x.yaml:2: a curve key is [time, value]"},
+        {{{"assets/x.yaml", "Score:\n  fade: [{time: 0, value: 1, slope: 2}]"}},
+         "assets/x.yaml:2: a curve key has no 'slope'"},
+        {{{"assets/x.yaml", "Score:\n  fade: [[1, 0], [0, 1]]"}},
+         "assets/x.yaml:2: curve keys go forward in time"},
+        {{{"assets/x.yaml", "Score:\n  shade: {colors: [[0, blue]]}"}}, "assets/x.yaml:2: expected a colour"},
+        {{{"assets/x.yaml", "Score:\n  shade: {mode: Smooth}"}},
+         "assets/x.yaml:2: a gradient's mode is Blend or Fixed"},
         {{{"templates/x.yaml", "name: X\ncolour: red"}},
          "templates/x.yaml:2: a scene object has no 'colour'"},
         {{{"templates/x.yaml", "name: X\ncomponents:\n  - Lamp: {}"}},

@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <limits>
+#include <optional>
 
 #include "engine/object/event.h"
 #include "engine/object/temporary_value.h"
@@ -64,7 +65,112 @@ bool ReadVector(const YAML::Node& node, void* value) {
     return true;
 }
 
+bool ReadColor(const YAML::Node& node, Color& out) {
+    if (node.IsScalar()) {
+        std::optional<Color> parsed = Color::ParseHex(node.Scalar());
+        if (!parsed) return false;
+        out = *parsed;
+        return true;
+    }
+    float channels[4];
+    if (!ReadNumbers(node, channels, 4)) return false;
+    out = Color{channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
 }  // namespace
+
+// A curve is a list of keys, each [time, value] or {time, value, inTangent, outTangent}. The short
+// form joins its neighbours in straight lines; the long form's missing tangents are flat.
+bool ValueReader::ReadCurve(const YAML::Node& node, AnimationCurve& out) const {
+    if (!node.IsSequence()) return Fail(node, "expected a list of curve keys, found " + Found(node));
+    std::vector<Keyframe> keys(node.size());
+    std::vector<bool> straight(node.size(), false);
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        const YAML::Node& entry = node[i];
+        Keyframe& key = keys[i];
+        if (entry.IsSequence()) {
+            float pair[2];
+            if (!ReadNumbers(entry, pair, 2)) return Fail(entry, "a curve key is [time, value]");
+            key.time = pair[0];
+            key.value = pair[1];
+            straight[i] = true;
+            continue;
+        }
+        if (!entry.IsMap())
+            return Fail(entry, "a curve key is [time, value] or {time, value, inTangent, outTangent}");
+        for (const auto& part : entry) {
+            const std::string& name = part.first.Scalar();
+            float* slot = name == "time"         ? &key.time
+                          : name == "value"      ? &key.value
+                          : name == "inTangent"  ? &key.inTangent
+                          : name == "outTangent" ? &key.outTangent
+                                                 : nullptr;
+            if (!slot) return Fail(part.first, "a curve key has no '" + name + "'");
+            if (!ReadNumber(part.second, *slot))
+                return Fail(part.second, "expected a number, found " + Found(part.second));
+        }
+        if (!entry["time"] || !entry["value"]) return Fail(entry, "a curve key needs a time and a value");
+    }
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].time < keys[i - 1].time) return Fail(node[i], "curve keys go forward in time");
+    auto slope = [&](std::size_t from, std::size_t to) {
+        float span = keys[to].time - keys[from].time;
+        return span > 0 ? (keys[to].value - keys[from].value) / span : 0.0f;
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!straight[i]) continue;
+        keys[i].inTangent = i > 0 ? slope(i - 1, i) : 0.0f;
+        keys[i].outTangent = i + 1 < keys.size() ? slope(i, i + 1) : 0.0f;
+    }
+    out.SetKeys(std::move(keys));
+    return true;
+}
+
+// A gradient is {colors: [[time, colour]...], alphas: [[time, alpha]...], mode: Blend or Fixed}.
+bool ValueReader::ReadGradient(const YAML::Node& node, Gradient& out) const {
+    if (!node.IsMap()) return Fail(node, "expected a gradient {colors, alphas, mode}, found " + Found(node));
+    std::vector<GradientColorKey> colors;
+    std::vector<GradientAlphaKey> alphas;
+    GradientMode mode = GradientMode::Blend;
+    for (const auto& part : node) {
+        const std::string& name = part.first.Scalar();
+        const YAML::Node& keys = part.second;
+        if (name == "mode") {
+            if (!keys.IsScalar() || (keys.Scalar() != "Blend" && keys.Scalar() != "Fixed"))
+                return Fail(keys, "a gradient's mode is Blend or Fixed, not " + Found(keys));
+            mode = keys.Scalar() == "Fixed" ? GradientMode::Fixed : GradientMode::Blend;
+            continue;
+        }
+        if (name != "colors" && name != "alphas")
+            return Fail(part.first, "a gradient has no '" + name + "' (only colors, alphas and mode)");
+        if (!keys.IsSequence())
+            return Fail(keys, "expected a list of [time, " +
+                                  std::string(name == "colors" ? "colour" : "alpha") + "], found " +
+                                  Found(keys));
+        for (const auto& key : keys) {
+            float time = 0;
+            if (!key.IsSequence() || key.size() != 2 || !ReadNumber(key[0], time))
+                return Fail(key, "a gradient key is [time, " +
+                                     std::string(name == "colors" ? "colour" : "alpha") + "]");
+            if (name == "colors") {
+                Color color;
+                if (!ReadColor(key[1], color))
+                    return Fail(key[1],
+                                "expected a colour \"#RRGGBB\" or [r, g, b, a], found " + Found(key[1]));
+                colors.push_back({color, time});
+            } else {
+                float alpha = 0;
+                if (!ReadNumber(key[1], alpha))
+                    return Fail(key[1], "expected a number, found " + Found(key[1]));
+                alphas.push_back({alpha, time});
+            }
+        }
+    }
+    out.SetKeys(std::move(colors), std::move(alphas));
+    out.mode = mode;
+    return true;
+}
 
 int ValueReader::LineOf(const YAML::Node& node) { return node.IsDefined() ? node.Mark().line + 1 : 0; }
 
@@ -165,11 +271,18 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             return true;
         }
         case ValueKind::Color:
-        case ValueKind::Rect:
+            return ReadColor(node, *static_cast<Color*>(value)) ||
+                   expected("a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+        case ValueKind::Rect: {
+            float numbers[4];
+            if (!ReadNumbers(node, numbers, 4)) return expected("[x, y, width, height]");
+            *static_cast<Rect*>(value) = Rect{numbers[0], numbers[1], numbers[2], numbers[3]};
+            return true;
+        }
         case ValueKind::Curve:
+            return ReadCurve(node, *static_cast<AnimationCurve*>(value));
         case ValueKind::Gradient:
-            // Colours, rectangles, curves and gradients are read here once base describes them.
-            return Fail(node, "values of type " + type.name + " cannot be read from content yet");
+            return ReadGradient(node, *static_cast<Gradient*>(value));
         case ValueKind::Reference:
             return ReadReference(type, value, node);
         case ValueKind::List: {

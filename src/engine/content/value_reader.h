@@ -10,7 +10,9 @@ class Node;
 
 namespace Engine {
 
+class AnimationCurve;
 class EventBase;
+class Gradient;
 class Object;
 class TypeInfo;
 struct FieldInfo;
@@ -41,6 +43,8 @@ public:
 private:
     bool ReadField(const FieldInfo& field, void* self, const YAML::Node& node, int depth) const;
     bool ReadReference(const ValueType& type, void* value, const YAML::Node& node) const;
+    bool ReadCurve(const YAML::Node& node, AnimationCurve& out) const;
+    bool ReadGradient(const YAML::Node& node, Gradient& out) const;
     bool ReadEvent(const ValueType& type, void* value, const YAML::Node& node, int depth) const;
     bool ReadCall(EventBase& event, const YAML::Node& entry, int depth) const;
     bool Fail(const YAML::Node& node, const std::string& what) const;

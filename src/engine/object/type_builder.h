@@ -128,9 +128,6 @@ ValueType DescribeValue() {
         ValueType type = MakeValueType<V>(ValueKind::Event, Demangle(typeid(V).name()));
         type.asEvent = [](void* event) -> EventBase* { return static_cast<V*>(event); };
         return type;
-    } else if constexpr (requires { V::valueKind; }) {
-        // A base value type (colour, rectangle, curve...) names its own kind.
-        return MakeValueType<V>(V::valueKind, Demangle(typeid(V).name()));
     } else {
         static_assert(std::is_default_constructible_v<V> && std::is_copy_assignable_v<V>,
                       "a described record must be default-constructible and copyable");

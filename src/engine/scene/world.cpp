@@ -632,7 +632,7 @@ void World::RunPhysics() {
     while (time_.physicsAccumulator >= step && steps < MaxPhysicsStepsPerFrame) {
         time_.inPhysicsStep = true;
         RunHookList(PhysicsList);
-        for (FrameSystem* system : systems_) system->OnPhysicsStep(step);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(step);
         ++pass_;
         RunRoutines(RoutineWait::PhysicsStep);
         time_.inPhysicsStep = false;
@@ -655,7 +655,7 @@ void World::Step(double realSeconds) {
     t.deltaTime = std::min(static_cast<float>(real), t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
 
-    for (FrameSystem* system : systems_) system->OnInput();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
     RunStarts();
     RunPhysics();
     RunHookList(FrameList);
@@ -663,9 +663,9 @@ void World::Step(double realSeconds) {
     RunRoutines(RoutineWait::NextFrame);
     RunDelayedCalls();
     RunTasks();
-    for (FrameSystem* system : systems_) system->OnAnimate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate();
     RunHookList(LateFrameList);
-    for (FrameSystem* system : systems_) system->OnDraw();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnDraw();
     ++pass_;
     RunRoutines(RoutineWait::EndOfFrame);
     ProcessDestroyQueue();

@@ -27,7 +27,8 @@ class GuideDrawer;
 struct MethodInfo;
 
 /// A part of the engine that has work in fixed places of the frame (input, physics, animation,
-/// drawing). The world calls the systems in the order they were added.
+/// drawing). The world calls the systems in the order they were added; one added during a frame's
+/// phase takes part from that phase on.
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
