@@ -1,40 +1,15 @@
 #include "engine/scene/transform.h"
 
+#include "base/rotation.h"
+
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
-namespace {
-
-float Wrap360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    return wrapped < 0 ? wrapped + 360.0f : wrapped;
-}
-
-Vector3 ToEuler(Quaternion rotation) {
-    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
-    float y;
-    float z;
-    if (std::abs(m[2][1]) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {  // looking straight up or down: put all of the turn into y
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
-    }
-    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
-}
-
-}  // namespace
 
 // Rotations apply z, then x, then y: q = qy * qx * qz.
-Quaternion Transform::RotationFromEuler(Vector3 degrees) {
-    Vector3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) *
-           glm::angleAxis(r.z, Vector3(0, 0, 1));
-}
+Quaternion Transform::RotationFromEuler(Vector3 degrees) { return Rotation::Euler(degrees); }
 
 void Transform::Describe(TypeBuilder<Transform>& type) {
     type.Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
@@ -70,7 +45,7 @@ void Transform::SetLocalScale(Vector3 scale) {
     MarkMoved();
 }
 
-Vector3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
+Vector3 Transform::LocalEulerAngles() const { return Rotation::EulerAngles(localRotation_); }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(RotationFromEuler(degrees)); }
 
@@ -104,7 +79,7 @@ void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
+Vector3 Transform::EulerAngles() const { return Rotation::EulerAngles(Rotation()); }
 
 void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(RotationFromEuler(degrees)); }
 
