@@ -1,25 +1,13 @@
 #include "engine/registration.h"
 
+#include "engine/animation/animation_registration.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_mixer.h"
-#include "engine/audio/audio_source.h"
-#include "engine/animation/animation.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/playable_director.h"
-#include "engine/animation/video_player.h"
+#include "engine/audio/audio_registration.h"
 #include "engine/content/asset.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/graphics_registration.h"
 #include "engine/object/type_registry.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/hinge_joint.h"
-#include "engine/physics/hinge_joint_2d.h"
-#include "engine/physics/joint_settings.h"
-#include "engine/physics/physics_material.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -32,100 +20,9 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Transform, Component>("Transform");
     TypeRegistry::Add<Asset, Asset>("Asset");
     RegisterGraphicsTypes();
-    TypeRegistry::Add<AudioClip, Asset>("AudioClip");
-    TypeRegistry::Add<AudioMixerGroup, Asset>("AudioMixerGroup");
-    TypeRegistry::AddRecord<AudioMixerParameter>("AudioMixerParameter");
-    TypeRegistry::Add<AudioMixer, Asset>("AudioMixer");
-    TypeRegistry::AddRecord<AudioMixerSnapshotValue>("AudioMixerSnapshotValue");
-    TypeRegistry::Add<AudioMixerSnapshot, Asset>("AudioMixerSnapshot");
-    TypeRegistry::Add<AudioSource, Component>("AudioSource");
-    TypeRegistry::Add<AudioListener, Component>("AudioListener");
-
-    TypeRegistry::Add<PhysicsMaterial, Asset>("PhysicsMaterial");
-    TypeRegistry::AddEnum<ForceMode>("ForceMode", {{"Force", ForceMode::Force},
-                                                   {"Acceleration", ForceMode::Acceleration},
-                                                   {"Impulse", ForceMode::Impulse},
-                                                   {"VelocityChange", ForceMode::VelocityChange}});
-    TypeRegistry::AddEnum<RigidbodyInterpolation>("RigidbodyInterpolation",
-                                                  {{"None", RigidbodyInterpolation::None},
-                                                   {"Interpolate", RigidbodyInterpolation::Interpolate},
-                                                   {"Extrapolate", RigidbodyInterpolation::Extrapolate}});
-    TypeRegistry::AddEnum<CollisionDetectionMode>(
-        "CollisionDetectionMode",
-        {{"Discrete", CollisionDetectionMode::Discrete}, {"Continuous", CollisionDetectionMode::Continuous}});
-    using C = RigidbodyConstraints;
-    TypeRegistry::AddEnum<RigidbodyConstraints>("RigidbodyConstraints",
-                                                {{"None", C::None},
-                                                 {"FreezePositionX", C::FreezePositionX},
-                                                 {"FreezePositionY", C::FreezePositionY},
-                                                 {"FreezePositionZ", C::FreezePositionZ},
-                                                 {"FreezePosition", C::FreezePosition},
-                                                 {"FreezeRotationX", C::FreezeRotationX},
-                                                 {"FreezeRotationY", C::FreezeRotationY},
-                                                 {"FreezeRotationZ", C::FreezeRotationZ},
-                                                 {"FreezeRotation", C::FreezeRotation},
-                                                 {"FreezeAll", C::FreezeAll}});
-    TypeRegistry::Add<Rigidbody, Component>("Rigidbody");
-    TypeRegistry::Add<Collider, Component>("Collider");
-    TypeRegistry::Add<BoxCollider, Collider>("BoxCollider");
-    TypeRegistry::Add<SphereCollider, Collider>("SphereCollider");
-    TypeRegistry::Add<CapsuleCollider, Collider>("CapsuleCollider");
-    TypeRegistry::AddRecord<JointLimits>("JointLimits");
-    TypeRegistry::AddRecord<JointSpring>("JointSpring");
-    TypeRegistry::AddRecord<JointMotor>("JointMotor");
-    TypeRegistry::Add<HingeJoint, Component>("HingeJoint");
-
-    TypeRegistry::AddEnum<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
-                                                               {"Kinematic", RigidbodyType2D::Kinematic},
-                                                               {"Static", RigidbodyType2D::Static}});
-    TypeRegistry::AddEnum<ForceMode2D>("ForceMode2D",
-                                       {{"Force", ForceMode2D::Force}, {"Impulse", ForceMode2D::Impulse}});
-    TypeRegistry::Add<Rigidbody2D, Component>("Rigidbody2D");
-    TypeRegistry::Add<Collider2D, Component>("Collider2D");
-    TypeRegistry::Add<BoxCollider2D, Collider2D>("BoxCollider2D");
-    TypeRegistry::Add<CircleCollider2D, Collider2D>("CircleCollider2D");
-    TypeRegistry::Add<HingeJoint2D, Component>("HingeJoint2D");
-
-    TypeRegistry::Add<AnimatedComponent, Component>("AnimatedComponent");
-    TypeRegistry::AddRecord<AnimationBinding>("AnimationBinding");
-    TypeRegistry::AddRecord<AnimationEvent>("AnimationEvent");
-    TypeRegistry::AddRecord<RootMotionCurves>("RootMotionCurves");
-    TypeRegistry::Add<AnimationClip, Asset>("AnimationClip");
-    TypeRegistry::AddEnum<AnimatorParameterType>("AnimatorParameterType",
-                                                 {{"Float", AnimatorParameterType::Float},
-                                                  {"Int", AnimatorParameterType::Int},
-                                                  {"Bool", AnimatorParameterType::Bool},
-                                                  {"Trigger", AnimatorParameterType::Trigger}});
-    TypeRegistry::AddEnum<AnimatorConditionMode>("AnimatorConditionMode",
-                                                 {{"If", AnimatorConditionMode::If},
-                                                  {"IfNot", AnimatorConditionMode::IfNot},
-                                                  {"Greater", AnimatorConditionMode::Greater},
-                                                  {"Less", AnimatorConditionMode::Less},
-                                                  {"Equals", AnimatorConditionMode::Equals},
-                                                  {"NotEqual", AnimatorConditionMode::NotEqual}});
-    TypeRegistry::AddRecord<AnimatorParameter>("AnimatorParameter");
-    TypeRegistry::AddRecord<AnimatorCondition>("AnimatorCondition");
-    TypeRegistry::AddRecord<AnimatorTransition>("AnimatorTransition");
-    TypeRegistry::AddRecord<AnimatorState>("AnimatorState");
-    TypeRegistry::AddRecord<AnimatorLayer>("AnimatorLayer");
-    TypeRegistry::Add<AnimatorController, Asset>("AnimatorController");
-    TypeRegistry::Add<StateMachineBehaviour, Asset>("StateMachineBehaviour");
-    TypeRegistry::Add<Animator, AnimatedComponent>("Animator");
-    TypeRegistry::AddEnum<AnimationWrap>("AnimationWrap", {{"Default", AnimationWrap::Default},
-                                                           {"Once", AnimationWrap::Once},
-                                                           {"Loop", AnimationWrap::Loop},
-                                                           {"ClampForever", AnimationWrap::ClampForever}});
-    TypeRegistry::Add<Animation, AnimatedComponent>("Animation");
-    TypeRegistry::Add<TimelineClipAsset, Asset>("TimelineClipAsset");
-    TypeRegistry::AddRecord<TimelineClip>("TimelineClip");
-    TypeRegistry::Add<TrackAsset, Asset>("TrackAsset");
-    TypeRegistry::Add<TimelineAsset, Asset>("TimelineAsset");
-    TypeRegistry::AddEnum<DirectorWrap>(
-        "DirectorWrap",
-        {{"Hold", DirectorWrap::Hold}, {"Loop", DirectorWrap::Loop}, {"None", DirectorWrap::None}});
-    TypeRegistry::Add<PlayableDirector, AnimatedComponent>("PlayableDirector");
-    TypeRegistry::Add<VideoClip, Asset>("VideoClip");
-    TypeRegistry::Add<VideoPlayer, AnimatedComponent>("VideoPlayer");
+    RegisterAudioTypes();
+    RegisterPhysicsTypes();
+    RegisterAnimationTypes();
 }
 
 void AddEngineImporters(ContentLibrary& content) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Describes the animation classes.
+void RegisterAnimationTypes();
+
+}  // namespace Engine

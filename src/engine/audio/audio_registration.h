@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Describes the sound classes.
+void RegisterAudioTypes();
+
+}  // namespace Engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Describes the physics classes.
+void RegisterPhysicsTypes();
+
+}  // namespace Engine
