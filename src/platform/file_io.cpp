@@ -133,4 +133,31 @@ FileResult ReplaceFile(const fs::path& path, std::string_view contents) {
     return {};
 }
 
+FileResult CreateNewFile(const fs::path& path, std::string_view contents) {
+    int fd = -1;
+    if (!Attempt([&] {
+            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        })) {
+        return Failure("create", path, errno);
+    }
+    FileCloser closer(fd);
+    auto abandon = [&](int code) {
+        closer.Close();
+        ::unlink(path.c_str());
+        return Failure("write", path, code);
+    };
+    if (!WriteAll(fd, contents)) return abandon(errno);
+    if (!Attempt([&] { return ::fsync(fd) == 0; })) return abandon(errno);
+    if (!closer.Close()) return abandon(errno);
+    // Without this sync a power cut could lose the name of a file reported as written.
+    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (!Attempt([&] { return SyncFolder(folder); })) {
+        int code = errno;
+        ::unlink(path.c_str());
+        return Failure("sync the folder of", path, code);
+    }
+    return {};
+}
+
 }  // namespace Engine
