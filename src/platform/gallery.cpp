@@ -90,13 +90,15 @@ struct Gallery::Worker {
         int& number = nextNumber[job.album / job.name];
         number = std::max(number, 1);
         while (true) {
-            fs::path file = job.album / FileName(job.name, number++);
+            fs::path file = job.album / FileName(job.name, number);
             FileResult written = CreateNewFile(file, png);
             if (written.Ok()) {
+                ++number;
                 result.file = file;
                 return result;
             }
             if (written.errorCode != EEXIST) return fail(written.error);
+            ++number;
         }
     }
 };
