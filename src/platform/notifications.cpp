@@ -60,8 +60,7 @@ public:
     ~DbusError() { dbus_error_free(&error_); }
     DbusError(const DbusError&) = delete;
     DbusError& operator=(const DbusError&) = delete;
-    DBusError* operator&() { return &error_; }
-    bool IsSet() const { return dbus_error_is_set(&error_) != 0; }
+    DBusError* Get() { return &error_; }
     std::string_view Message() const { return error_.message ? error_.message : "unknown error"; }
 
 private:
@@ -76,10 +75,10 @@ public:
     explicit Presenter(const std::string& busAddress) {
         DbusError error;
         if (busAddress.empty()) {
-            connection_ = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+            connection_ = dbus_bus_get_private(DBUS_BUS_SESSION, error.Get());
         } else {
-            connection_ = dbus_connection_open_private(busAddress.c_str(), &error);
-            if (connection_ && !dbus_bus_register(connection_, &error)) Drop();
+            connection_ = dbus_connection_open_private(busAddress.c_str(), error.Get());
+            if (connection_ && !dbus_bus_register(connection_, error.Get())) Drop();
         }
         if (!connection_) {
             Log::Warning("Notifications will not be shown: no session bus ({})", error.Message());
@@ -196,14 +195,15 @@ private:
     };
 
     bool ServiceAvailable() {
-        DbusError error;
-        if (dbus_bus_name_has_owner(connection_, ServiceName, &error)) return true;
+        DbusError notOwned;
+        if (dbus_bus_name_has_owner(connection_, ServiceName, notOwned.Get())) return true;
         // A desktop may start its service only when first called.
+        DbusError error;
         DBusMessage* question =
             dbus_message_new_method_call(BusName, BusPath, BusName, "ListActivatableNames");
         if (!question) return false;
-        DBusMessage* answer = dbus_connection_send_with_reply_and_block(connection_, question,
-                                                                        ConnectTimeoutMilliseconds, &error);
+        DBusMessage* answer = dbus_connection_send_with_reply_and_block(
+            connection_, question, ConnectTimeoutMilliseconds, error.Get());
         dbus_message_unref(question);
         if (!answer) return false;
         bool found = false;
