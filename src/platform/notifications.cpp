@@ -249,7 +249,7 @@ private:
     bool warnedRefusal_ = false;
 };
 
-Notifications::Notifications(std::string applicationName, std::string busAddress)
+Notifications::Notifications(std::string applicationName, const std::string& busAddress)
     : applicationName_(std::move(applicationName)), presenter_(std::make_unique<Presenter>(busAddress)) {}
 
 Notifications::~Notifications() = default;

@@ -34,7 +34,7 @@ class Notifications {
 public:
     /// `applicationName` is shown with each notification. `busAddress` picks a bus other than the
     /// session's, as tests do.
-    explicit Notifications(std::string applicationName, std::string busAddress = {});
+    explicit Notifications(std::string applicationName, const std::string& busAddress = {});
     ~Notifications();
     Notifications(const Notifications&) = delete;
     Notifications& operator=(const Notifications&) = delete;

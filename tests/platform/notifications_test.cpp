@@ -19,7 +19,6 @@ extern char** environ;
 
 namespace {
 
-using Engine::LocalNotification;
 using Engine::Notifications;
 using Engine::Log::Level;
 
@@ -252,7 +251,7 @@ TEST(Notifications, ShowsWhatFallsDueThroughTheDesktopService) {
 TEST(Notifications, WithoutAServiceASilentStandInKeepsTheSchedule) {
     PrivateBus bus;
     ASSERT_FALSE(bus.Address().empty()) << bus.Problem();
-    for (std::string address : {std::string("unix:path=/nonexistent/ambergrove-bus"), bus.Address()}) {
+    for (const std::string& address : {std::string("unix:path=/nonexistent/ambergrove-bus"), bus.Address()}) {
         SCOPED_TRACE(address);
         Testing::LogCapture log;
         Notifications notifications("Ambergrove", address);
