@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -288,13 +287,16 @@ void Notifications::CancelScheduled() { scheduled_.clear(); }
 void Notifications::CancelShown() { presenter_->CloseAll(); }
 
 void Notifications::Poll(DateTime localNow) {
-    auto firstDue = std::stable_partition(scheduled_.begin(), scheduled_.end(), [&](const Scheduled& entry) {
-        return entry.notification.fireTime > localNow;
-    });
-    std::vector<Scheduled> due(std::make_move_iterator(firstDue), std::make_move_iterator(scheduled_.end()));
-    scheduled_.erase(firstDue, scheduled_.end());
-    std::stable_sort(due.begin(), due.end(), [](const Scheduled& a, const Scheduled& b) {
-        return a.notification.fireTime < b.notification.fireTime;
+    std::vector<Scheduled> due;
+    std::vector<Scheduled> waiting;
+    for (Scheduled& entry : scheduled_)
+        (entry.notification.fireTime > localNow ? waiting : due).push_back(std::move(entry));
+    scheduled_ = std::move(waiting);
+    // Ids rise with scheduling, so notifications due at one moment show in the order they were asked for.
+    std::sort(due.begin(), due.end(), [](const Scheduled& a, const Scheduled& b) {
+        return a.notification.fireTime != b.notification.fireTime
+                   ? a.notification.fireTime < b.notification.fireTime
+                   : a.id < b.id;
     });
     for (const Scheduled& entry : due) {
         auto channel = std::find_if(
