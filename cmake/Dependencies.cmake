@@ -20,6 +20,7 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 # Physics: 2D and 3D. Their headers stay in the engine's physics sources.
 find_package(box2d REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
 if(AMBERGROVE_TESTS)
     find_package(GTest REQUIRED)
     pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -76,6 +76,22 @@ private:
     int fd_;
 };
 
+// Writes all of `contents` to the open file `fd`, syncs and closes it; on failure removes `written`,
+// the file `fd` was opened as, and reports it as a failed write of `path`.
+FileResult WriteSyncedOrRemove(int fd, const fs::path& written, const fs::path& path,
+                               std::string_view contents) {
+    FileCloser closer(fd);
+    if (WriteAll(fd, contents) && Attempt([&] { return ::fsync(fd) == 0; }) && closer.Close()) return {};
+    int code = errno;
+    closer.Close();
+    ::unlink(written.c_str());
+    return Failure("write", path, code);
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
 }  // namespace
 
 FileResult ReadFile(const fs::path& path) {
@@ -101,7 +117,7 @@ FileResult ReadFile(const fs::path& path) {
 
 FileResult ReplaceFile(const fs::path& path, std::string_view contents) {
     static std::atomic<unsigned> serial{0};
-    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    fs::path folder = FolderOf(path);
     fs::path temporary;
     int fd = -1;
     // O_EXCL on a fresh name: a leftover of an earlier crash is never written through.
@@ -114,15 +130,8 @@ FileResult ReplaceFile(const fs::path& path, std::string_view contents) {
             return Failure("write", path, errno);
         }
     }
-    FileCloser closer(fd);
-    auto abandon = [&](int code) {
-        closer.Close();
-        ::unlink(temporary.c_str());
-        return Failure("write", path, code);
-    };
-    if (!WriteAll(fd, contents)) return abandon(errno);
-    if (!Attempt([&] { return ::fsync(fd) == 0; })) return abandon(errno);
-    if (!closer.Close()) return abandon(errno);
+    if (FileResult written = WriteSyncedOrRemove(fd, temporary, path, contents); !written.Ok())
+        return written;
     if (!Attempt([&] { return ::rename(temporary.c_str(), path.c_str()) == 0; })) {
         int code = errno;
         ::unlink(temporary.c_str());
@@ -130,6 +139,24 @@ FileResult ReplaceFile(const fs::path& path, std::string_view contents) {
     }
     // The new contents are in place; without this sync a power cut could still bring back the old file.
     if (!Attempt([&] { return SyncFolder(folder); })) return Failure("sync the folder of", path, errno);
+    return {};
+}
+
+FileResult CreateNewFile(const fs::path& path, std::string_view contents) {
+    int fd = -1;
+    if (!Attempt([&] {
+            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        })) {
+        return Failure("create", path, errno);
+    }
+    if (FileResult written = WriteSyncedOrRemove(fd, path, path, contents); !written.Ok()) return written;
+    // Without this sync a power cut could lose the name of a file reported as written.
+    if (!Attempt([&] { return SyncFolder(FolderOf(path)); })) {
+        int code = errno;
+        ::unlink(path.c_str());
+        return Failure("sync the folder of", path, code);
+    }
     return {};
 }
 

@@ -24,4 +24,8 @@ FileResult ReadFile(const std::filesystem::path& path);
 /// folder is synced. On failure the old file stays and the temporary one is removed.
 FileResult ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
+/// Makes a new file that holds `contents`, synced with its folder; fails with `EEXIST` when the name
+/// is taken, so two writers can never take the same name. On failure no file is left.
+FileResult CreateNewFile(const std::filesystem::path& path, std::string_view contents);
+
 }  // namespace Engine
