@@ -11,9 +11,13 @@
 #include "engine/render/graphics_device.h"
 #include "engine/scene/world.h"
 #include "engine/window/screen.h"
+#include "platform/device_identity.h"
+#include "platform/gallery.h"
 #include "platform/http_client.h"
 #include "platform/instance_lock.h"
+#include "platform/notifications.h"
 #include "platform/preference_store.h"
+#include "platform/url_opener.h"
 
 namespace Engine {
 namespace {
@@ -61,6 +65,9 @@ Application::~Application() {
     // Objects go before the assets they refer to; the store last, since their end hooks may write it.
     world_.reset();
     content_.reset();
+    gallery_.reset();  // finishes the photos already queued
+    notifications_.reset();
+    urlOpener_.reset();
     http_.reset();
     store_.reset();
     Log::CloseFile();
@@ -100,8 +107,32 @@ void Application::SetScreenSize(Vector2Int pixels) {
     }
 }
 
+Gallery& Application::GetGallery() {
+    if (!gallery_) gallery_ = std::make_unique<Gallery>(folders_.Pictures());
+    return *gallery_;
+}
+
+Notifications& Application::GetNotifications() {
+    if (!notifications_) notifications_ = std::make_unique<Notifications>("Ambergrove");
+    return *notifications_;
+}
+
+UrlOpener& Application::GetUrlOpener() {
+    if (!urlOpener_) urlOpener_ = std::make_unique<UrlOpener>();
+    return *urlOpener_;
+}
+
+const DeviceIdentity& Application::Identity() {
+    if (!identity_)
+        identity_ = std::make_unique<DeviceIdentity>(
+            DeviceIdentity::Load(folders_.Data(), "ambergrove", AMBERGROVE_VERSION_TEXT));
+    return *identity_;
+}
+
 void Application::Frame(double seconds) {
     http_->Poll();
+    if (gallery_) gallery_->Poll();
+    if (notifications_) notifications_->Poll(clock_->LocalNow());
     world_->Step(seconds);
     store_->EndFrame();
 }

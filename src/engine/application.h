@@ -14,6 +14,10 @@
 namespace Engine {
 
 class ContentLibrary;
+class Gallery;
+class Notifications;
+class UrlOpener;
+struct DeviceIdentity;
 class GraphicsDevice;
 class HttpClient;
 class InstanceLock;
@@ -64,6 +68,11 @@ public:
     ContentLibrary& Content() const { return *content_; }
     PreferenceStore& Preferences() const { return *store_; }
     HttpClient& Http() const { return *http_; }
+    /// The device services, made when first asked for (the gallery makes the pictures folder).
+    Gallery& GetGallery();
+    Notifications& GetNotifications();
+    UrlOpener& GetUrlOpener();
+    const DeviceIdentity& Identity();
     Folders& GetFolders() { return folders_; }
     const Clock& GetClock() const { return *clock_; }
 
@@ -79,6 +88,10 @@ private:
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<World> world_;
     std::unique_ptr<ContentLibrary> content_;
+    std::unique_ptr<Gallery> gallery_;
+    std::unique_ptr<Notifications> notifications_;
+    std::unique_ptr<UrlOpener> urlOpener_;
+    std::unique_ptr<DeviceIdentity> identity_;
     bool quit_ = false;
 };
 
