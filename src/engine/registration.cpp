@@ -1,6 +1,7 @@
 #include "engine/registration.h"
 
 #include "engine/animation/animation_registration.h"
+#include "engine/animation/video_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_registration.h"
 #include "engine/content/asset.h"
@@ -29,6 +30,12 @@ void AddEngineImporters(ContentLibrary& content) {
     AddGraphicsImporters(content);
     content.AddImporter(".wav", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
         return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
+    });
+    // Animated pictures are videos; still ones are drawn from SVG or PNG.
+    content.AddImporter(".gif", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
+        std::unique_ptr<VideoClip> clip = VideoClip::FromBytes(std::string(bytes));
+        clip->name = std::string(path);
+        return clip;
     });
 }
 
