@@ -8,6 +8,7 @@
 #include "engine/content/content_library.h"
 #include "engine/graphics/graphics_registration.h"
 #include "engine/object/type_registry.h"
+#include "engine/particles/particles_registration.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/hinge_joint.h"
@@ -28,6 +29,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Transform, Component>("Transform");
     TypeRegistry::Add<Asset, Asset>("Asset");
     RegisterGraphicsTypes();
+    RegisterParticleTypes();
     TypeRegistry::Add<AudioClip, Asset>("AudioClip");
     TypeRegistry::Add<AudioMixerGroup, Asset>("AudioMixerGroup");
     TypeRegistry::AddRecord<AudioMixerParameter>("AudioMixerParameter");
