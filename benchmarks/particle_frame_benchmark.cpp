@@ -7,7 +7,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/graphics/render_system.h"
-#include "engine/particles/particle_simulation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/registration.h"
@@ -33,7 +32,6 @@ void ParticleFrame(benchmark::State& state) {
     Engine::RegisterEngineTypes();
     auto world = std::make_unique<Engine::World>(clock);
     Engine::Scene& scene = world->CreateScene("Bench");
-    world->AddSystem(Engine::ParticleSimulation::Current());
     world->AddSystem(Engine::RenderSystem::Current());
     Engine::GraphicsContext::Current().device = device.get();
 

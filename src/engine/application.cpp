@@ -7,7 +7,6 @@
 #include "engine/graphics/graphics_registration.h"
 #include "engine/graphics/render_system.h"
 #include "engine/input/input_state.h"
-#include "engine/particles/particle_simulation.h"
 #include "engine/registration.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/world.h"
@@ -41,7 +40,6 @@ Application::Application(Options options)
     if (options_.registerTypes) options_.registerTypes();
     world_ = std::make_unique<World>(*clock_);
     world_->AddSystem(world_->RunStatic<InputState>());
-    world_->AddSystem(world_->RunStatic<ParticleSimulation>());
     world_->AddSystem(world_->RunStatic<RenderSystem>());
     AudioDeviceOptions audio;
     audio.output = options_.audio;

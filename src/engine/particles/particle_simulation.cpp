@@ -6,6 +6,10 @@ namespace Engine {
 
 ParticleSimulation& ParticleSimulation::Current() { return World::Current().RunStatic<ParticleSimulation>(); }
 
+ParticleSimulation::ParticleSimulation() : world_(World::Current()) { world_.AddSystem(*this); }
+
+ParticleSimulation::~ParticleSimulation() { world_.RemoveSystem(*this); }
+
 void ParticleSimulation::OnAnimate() {
     float seconds = Time::DeltaTime();
     // Simulating calls no outside code, so the list cannot change while it is walked.

@@ -28,6 +28,9 @@ constexpr const char* HalvesSvg =
 /// Particles placed by hand in a system that never plays, seen by a camera two units high drawing
 /// 64 x 64 pixels: 32 pixels a unit, the origin at pixel (32, 32).
 class ParticleDrawing : public Testing::RenderTest {
+public:
+    ~ParticleDrawing() override { world_.reset(); }
+
 protected:
     ParticleDrawing() : clock_({0, Engine::DateTimeKind::Utc}) {
         Engine::RegisterEngineTypes();
@@ -48,8 +51,6 @@ protected:
         system_->main.playOnStart = false;
         renderer_ = &effect.AddComponent<Engine::ParticleSystemRenderer>();
     }
-    ~ParticleDrawing() override { world_.reset(); }
-
     static Engine::Particle At(Engine::Vector3 position, float size, Engine::Color32 color) {
         Engine::Particle particle;
         particle.position = position;

@@ -8,7 +8,6 @@
 #include "base/rotation.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/particles/particle_simulation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/transform.h"
 
@@ -19,7 +18,6 @@ namespace {
 class Particles : public Testing::WorldTest {
 protected:
     Particles() {
-        world_->AddSystem(Engine::ParticleSimulation::Current());
         system_ = &Create("Effect").AddComponent<Engine::ParticleSystem>();
         system_->main.startSpeed = 0;
         system_->main.startLifetime = 100;
