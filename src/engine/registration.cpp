@@ -9,6 +9,7 @@
 #include "engine/graphics/graphics_registration.h"
 #include "engine/object/type_registry.h"
 #include "engine/physics/physics_registration.h"
+#include "engine/particles/particles_registration.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -24,6 +25,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterAnimationTypes();
+    RegisterParticleTypes();
 }
 
 void AddEngineImporters(ContentLibrary& content) {

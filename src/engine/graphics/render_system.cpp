@@ -25,9 +25,12 @@ void RenderSystem::DrawFrame(RenderTarget* screen) {
     GraphicsDevice* device = context.device;
     if (!device) return;
     long long before = device->DrawCalls();
-    std::vector<Camera*> cameras = cameras_;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Sorted by insertion: stable, and without the buffer a stable sort would allocate.
+    std::vector<Camera*>& cameras = cameraOrder_;
+    cameras.assign(cameras_.begin(), cameras_.end());
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     screen_ = screen;
     device->SetTarget(screen);
     if (cameras.empty()) device->Clear(Vector4(0, 0, 0, 1));
@@ -71,7 +74,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
 
     queue_.Clear();
     DrawContext draw{queue_, camera, camera.ViewMatrix()};
-    std::vector<Renderer*> renderers = renderers_;
+    if (drawLists_.size() <= drawDepth_) drawLists_.emplace_back();
+    std::vector<Renderer*>& renderers = drawLists_[drawDepth_++];
+    renderers.assign(renderers_.begin(), renderers_.end());
     for (Renderer* renderer : renderers) {
         int layer = renderer->GetSceneObject().layer;
         if (layer < 0 || layer > 31 || !(camera.cullingMask & (1 << layer))) continue;
@@ -81,6 +86,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
             World::Current().ReportFailure(renderer, std::string("drawing: ") + error.what());
         }
     }
+    --drawDepth_;
     context.globals.Set("viewProjection", camera.ViewProjection());
     device->Submit(queue_, context.globals);
 

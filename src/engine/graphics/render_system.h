@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
 private:
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
+    // Copies walked while drawing, kept so that a steady frame does not allocate; one list of
+    // renderers per camera being drawn, since a renderer may draw another camera.
+    std::vector<Camera*> cameraOrder_;
+    std::deque<std::vector<Renderer*>> drawLists_;
+    std::size_t drawDepth_ = 0;
     std::vector<OverlayPainter*> overlays_;
     DrawQueue queue_;
     Camera* current_ = nullptr;
