@@ -19,8 +19,10 @@ Vector4 FrameUv(const ParticleTextureSheet& sheet, int frame) {
     int rows = std::max(sheet.numTilesY, 1);
     float width = 1.0f / static_cast<float>(columns);
     float height = 1.0f / static_cast<float>(rows);
-    float left = static_cast<float>(frame % columns) * width;
-    float top = static_cast<float>(frame / columns) * height;
+    int column = frame % columns;
+    int row = frame / columns;  // whole rows of tiles before this frame's
+    float left = static_cast<float>(column) * width;
+    float top = static_cast<float>(row) * height;
     return {left, top, left + width, top + height};
 }
 
