@@ -10,6 +10,8 @@
 #include "app/registration.h"
 #include "base/log.h"
 #include "engine/application.h"
+#include "engine/device.h"
+#include "engine/scene/world.h"
 #include "platform/clock.h"
 
 namespace {
@@ -39,8 +41,9 @@ int main(int argc, char** argv) {
         // focus loss and pause first, which is when the game saves.
         const Engine::Clock& clock = app.GetClock();
         double last = clock.RealSeconds();
-        constexpr double frameSeconds = 1.0 / 30;
-        while (!stopRequested) {
+        const Engine::Device& device = app.GetWorld().RunStatic<Engine::Device>();
+        while (!stopRequested && !device.quitRequested) {
+            const double frameSeconds = 1.0 / (device.targetFrameRate > 0 ? device.targetFrameRate : 30);
             double now = clock.RealSeconds();
             app.Frame(now - last);
             last = now;

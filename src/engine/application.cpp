@@ -5,6 +5,7 @@
 #include "engine/input/input_state.h"
 #include "engine/registration.h"
 #include "engine/scene/world.h"
+#include "engine/startup_hooks.h"
 #include "platform/http_client.h"
 #include "platform/instance_lock.h"
 #include "platform/preference_store.h"
@@ -58,6 +59,7 @@ Application& Application::Current() {
 bool Application::Start() {
     const std::filesystem::path& folder = folders_.Content();
     if (!content_->LoadFolder(folder)) return false;
+    StartupHooks::RunAll();
     bool requested = options_.firstScene.empty() ? world_->LoadScene(0) : world_->LoadScene(options_.firstScene);
     world_->ProcessSceneRequests();
     return requested;
