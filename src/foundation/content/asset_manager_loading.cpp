@@ -103,7 +103,7 @@ Engine::Routine AssetManager::Fetch(std::string address, std::uint32_t version, 
     auto response = std::make_shared<Engine::HttpResponse>();
     Engine::Application::Current().Http().Send(std::move(request),
                                                [response](const Engine::HttpResponse& done) { *response = done; });
-    co_await Engine::Until{[response] { return response->done; }};
+    while (!response->done) co_await Yielder::NullYield();
     if (!response->Succeeded()) {
         out.error = response->error;
         co_return;
