@@ -13,10 +13,12 @@ endfunction()
 function(ambergrove_tests label)
     cmake_parse_arguments(ARG "THREADED" "" "SOURCES;DEPENDS" ${ARGN})
     set(target ambergrove-tests-${label})
+    # One label only: test discovery writes the properties out unquoted and would split a list. As
+    # ctest matches labels by regular expression, "base-threaded" answers both -L base and -L threaded.
     set(labels ${label})
     if(ARG_THREADED)
         set(target ${target}-threaded)
-        list(APPEND labels threaded)
+        set(labels ${label}-threaded)
         add_dependencies(ambergrove-threaded-tests ${target})
     endif()
     add_executable(${target} ${ARG_SOURCES})

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -11,7 +12,10 @@
 #include "base/log.h"
 #include "engine/application.h"
 #include "engine/device.h"
+#include "engine/input/input_state.h"
 #include "engine/scene/world.h"
+#include "engine/window/screen.h"
+#include "engine/window/window.h"
 #include "platform/clock.h"
 
 namespace {
@@ -32,21 +36,39 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     try {
+        std::unique_ptr<Engine::Window> window = Engine::Window::Open({});
+        if (!window) {
+            std::fprintf(stderr, "Ambergrove needs a display with OpenGL ES 3 to run.\n");
+            return 1;
+        }
         Engine::Application::Options options;
         if (!dataDir.empty()) options.dataDir = dataDir;
         options.registerTypes = Ambergrove::RegisterEverything;
+        options.graphics = &window->Device();
         Engine::Application app(std::move(options));
+        Engine::World& world = app.GetWorld();
+        Engine::InputState& input = world.RunStatic<Engine::InputState>();
+        Engine::ScreenState& screen = world.RunStatic<Engine::ScreenState>();
+        screen.onOrientationRequested = [&](Engine::ScreenOrientation orientation) {
+            window->SetOrientation(orientation);
+        };
         if (!app.Start()) return 1;
-        // The loop keeps to the game's frame rate; a signal ends it as a phone ends an app, with
-        // focus loss and pause first, which is when the game saves.
+        // The loop keeps to the target frame rate and, minimised, runs no frames and waits for the
+        // desktop instead. Closing the window or a signal ends it as a phone ends an app: focus
+        // loss and pause first, which is when the game saves.
         const Engine::Clock& clock = app.GetClock();
         double last = clock.RealSeconds();
-        const Engine::Device& device = app.GetWorld().RunStatic<Engine::Device>();
-        while (!stopRequested && !device.quitRequested) {
-            const double frameSeconds = 1.0 / (device.targetFrameRate > 0 ? device.targetFrameRate : 30);
+        const Engine::Device& device = world.RunStatic<Engine::Device>();
+        while (!stopRequested && !device.quitRequested && window->PumpEvents(app, input, 0.25)) {
             double now = clock.RealSeconds();
+            if (window->IsMinimised()) {
+                last = now;
+                continue;
+            }
+            app.SetScreenSize(window->DrawableSize());
             app.Frame(now - last);
             last = now;
+            double frameSeconds = 1.0 / std::max(1, screen.targetFrameRate);
             double spent = clock.RealSeconds() - now;
             if (spent < frameSeconds)
                 std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds - spent));

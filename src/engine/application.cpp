@@ -1,11 +1,17 @@
 #include "engine/application.h"
 
 #include "base/log.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/content_library.h"
+#include "engine/graphics/graphics_context.h"
+#include "engine/graphics/graphics_registration.h"
+#include "engine/graphics/render_system.h"
 #include "engine/input/input_state.h"
 #include "engine/registration.h"
+#include "engine/render/graphics_device.h"
 #include "engine/scene/world.h"
 #include "engine/startup_hooks.h"
+#include "engine/window/screen.h"
 #include "platform/http_client.h"
 #include "platform/instance_lock.h"
 #include "platform/preference_store.h"
@@ -22,7 +28,8 @@ Application::Application(Options options)
     : options_(std::move(options)),
       ownClock_(options_.clock ? nullptr : std::make_unique<SystemClock>()),
       clock_(options_.clock ? options_.clock : ownClock_.get()),
-      folders_(options_.dataDir, options_.environment.empty() ? Folders::ProcessEnvironment() : options_.environment,
+      folders_(options_.dataDir,
+               options_.environment.empty() ? Folders::ProcessEnvironment() : options_.environment,
                options_.executable.empty() ? Folders::ExecutablePath() : options_.executable) {
     lock_ = std::make_unique<InstanceLock>(folders_.Data());
     Log::OpenFile(folders_.Data() / "ambergrove.log", LogFileBytes);
@@ -34,13 +41,24 @@ Application::Application(Options options)
     if (options_.registerTypes) options_.registerTypes();
     world_ = std::make_unique<World>(*clock_);
     world_->AddSystem(world_->RunStatic<InputState>());
+    world_->AddSystem(world_->RunStatic<RenderSystem>());
+    AudioDeviceOptions audio;
+    audio.output = options_.audio;
+    AudioDevice::Open(*world_, audio);
+    SetGraphicsDevice(options_.graphics);
     content_ = std::make_unique<ContentLibrary>();
+    AddGraphicsImporters(*content_);
+    content_->AddImporter(
+        ".wav", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
+            return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
+        });
     world_->SetSceneSource(content_.get());
     current_ = this;
 }
 
 Application::~Application() {
     Quit();
+    World::Current().RunStatic<RenderSystem>();  // made before the world goes, so it is not made during
     // Objects go before the assets they refer to; the store last, since their end hooks may write it.
     world_.reset();
     content_.reset();
@@ -60,9 +78,28 @@ bool Application::Start() {
     const std::filesystem::path& folder = folders_.Content();
     if (!content_->LoadFolder(folder)) return false;
     StartupHooks::RunAll();
-    bool requested = options_.firstScene.empty() ? world_->LoadScene(0) : world_->LoadScene(options_.firstScene);
+    bool requested =
+        options_.firstScene.empty() ? world_->LoadScene(0) : world_->LoadScene(options_.firstScene);
     world_->ProcessSceneRequests();
     return requested;
+}
+
+void Application::SetGraphicsDevice(GraphicsDevice* device) {
+    GraphicsContext::Current().device = device;
+    if (device) SetScreenSize(device->DrawableSize());
+}
+
+void Application::SetScreenSize(Vector2Int pixels) {
+    world_->RunStatic<ScreenState>().size = pixels;
+    world_->RunStatic<InputState>().SetScreenSize(pixels);
+    GraphicsContext& graphics = GraphicsContext::Current();
+    // The art is laid out for a 1080 x 1920 portrait screen; the shorter side sets the scale.
+    float scale = std::max(
+        0.05f, std::min(static_cast<float>(pixels.x) / 1080.0f, static_cast<float>(pixels.y) / 1920.0f));
+    if (std::abs(scale - graphics.artScale) > graphics.artScale * 0.05f) {
+        graphics.artScale = scale;
+        graphics.artGeneration++;
+    }
 }
 
 void Application::Frame(double seconds) {

@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "base/maths.h"
+#include "engine/audio/audio_device.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 
 namespace Engine {
 
 class ContentLibrary;
+class GraphicsDevice;
 class HttpClient;
 class InstanceLock;
 class PreferenceStore;
@@ -23,11 +26,13 @@ class Application {
 public:
     struct Options {
         std::optional<std::filesystem::path> dataDir;  // everything the game writes; default: the user's
-        std::filesystem::path executable;               // packaged content is looked for beside it
+        std::filesystem::path executable;              // packaged content is looked for beside it
         Folders::Environment environment;
-        const Clock* clock = nullptr;           // null: the machine's clocks
-        std::function<void()> registerTypes;    // the game's one list of described classes
-        std::string firstScene;                 // empty: the first of the build list
+        const Clock* clock = nullptr;         // null: the machine's clocks
+        std::function<void()> registerTypes;  // the game's one list of described classes
+        std::string firstScene;               // empty: the first of the build list
+        GraphicsDevice* graphics = nullptr;   // none: nothing is drawn until a device is given
+        AudioOutput audio = AudioOutput::Speakers;
     };
 
     /// Takes the data folder and opens the store; throws with a message fit for the player when
@@ -50,6 +55,11 @@ public:
     void SetPaused(bool paused);
     /// As a phone ends an app: focus is lost, the game pauses, quit hooks run, the store is written.
     void Quit();
+
+    /// Gives the run a device to draw with (the playtest runner makes one only when pixels are needed).
+    void SetGraphicsDevice(GraphicsDevice* device);
+    /// The window's size changed: art is drawn again when its scale moved enough.
+    void SetScreenSize(Vector2Int pixels);
 
     World& GetWorld() const { return *world_; }
     ContentLibrary& Content() const { return *content_; }

@@ -4,18 +4,9 @@
 
 namespace Engine {
 
-/// The device as the game steers it: the orientation it reports, how soon its screen sleeps,
-/// the frame rate the loop keeps to, and a request to end the app. The platform layer (or a
-/// test) writes `orientation`; the frame loop reads the rest. One per run (`World::RunStatic`).
+/// What the game asks of the device beyond its screen: to end the app, and what runtime it runs
+/// on. One per run (`World::RunStatic`); the frame loop ends when `quitRequested` is set.
 struct Device {
-    static constexpr int NeverSleep = -1;
-    static constexpr int SystemSleep = -2;
-
-    /// 0 unknown, 1 portrait, 2 portrait upside down, 3 landscape left, 4 landscape right,
-    /// 5 face up, 6 face down.
-    int orientation = 0;
-    int sleepTimeout = SystemSleep;  // seconds, or one of the constants above
-    int targetFrameRate = 30;        // frames per second
     bool quitRequested = false;
 
     /// The current run's device.

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/device.h"
+#include "engine/window/screen.h"
 #include "engine/scene/time.h"
 #include "foundation/application/application_manager.h"
 #include "foundation/application/cache_behaviour.h"
@@ -81,7 +81,7 @@ TEST_F(ApplicationTest, InstanceFindsOrMakesOnePersistentObjectAndRefusesDuplica
 TEST_F(ApplicationTest, ManagerIsNamedForItsFullTypeAndFindsOnePlacedInTheScene) {
     ApplicationManager& placed = Create("Manager").AddComponent<ApplicationManager>();
     EXPECT_EQ(ApplicationManager::Instance(), &placed);
-    EXPECT_EQ(Engine::Device::Current().sleepTimeout, Engine::Device::NeverSleep);
+    EXPECT_EQ(Engine::Screen::State().sleepTimeout, -1);
     Engine::World::Current().DestroyImmediate(placed.GetSceneObject());
     EXPECT_EQ(ApplicationManager::Instance()->GetSceneObject().name, "Ostrello.ApplicationManager");
     world_->Quit();
@@ -97,7 +97,7 @@ TEST_F(ApplicationTest, OrientationIsRememberedUnlessFlatOrUnknown) {
         int remembered;
     };
     for (Case c : {Case{1, 1}, Case{5, 1}, Case{6, 1}, Case{0, 1}, Case{4, 4}, Case{2, 2}}) {
-        Engine::Device::Current().orientation = c.reading;
+        Engine::Screen::State().orientation = static_cast<Engine::ScreenOrientation>(c.reading);
         Step();
         EXPECT_EQ(ApplicationManager::LastScreenOrientation(), c.remembered) << c.reading;
         EXPECT_EQ(GetInt("LastScreenOrientation", -1), c.remembered) << c.reading;
@@ -110,7 +110,7 @@ TEST_F(ApplicationTest, StoredOrientationAndFrameRateApplyAtStart) {
     EXPECT_EQ(ApplicationManager::LastScreenOrientation(), 4);
     manager.targetFrameRate = 60;
     Step();
-    EXPECT_EQ(Engine::Device::Current().targetFrameRate, 60);
+    EXPECT_EQ(Engine::Screen::TargetFrameRate(), 60);
 }
 
 TEST_F(ApplicationTest, PauseTwiceResumeOnceRestoresTheScaleAcrossManagers) {

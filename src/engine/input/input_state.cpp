@@ -34,6 +34,7 @@ void InputState::PointerUp(int pointer, Vector2 pixels) {
 void InputState::CancelPointers() { queue_.push_back({EventKind::Cancel, 0, {}, {}, 0}); }
 void InputState::KeyDown(KeyCode key) { queue_.push_back({EventKind::KeyDown, 0, {}, key, 0}); }
 void InputState::KeyUp(KeyCode key) { queue_.push_back({EventKind::KeyUp, 0, {}, key, 0}); }
+void InputState::FrameBreak() { queue_.push_back({EventKind::Break, 0, {}, {}, 0}); }
 void InputState::Wheel(float notches) { queue_.push_back({EventKind::Wheel, 0, {}, {}, notches}); }
 
 InputState::Pointer* InputState::FindPointer(int id) {
@@ -119,6 +120,8 @@ bool InputState::Apply(const Event& event) {
         case EventKind::Wheel:
             wheel_ += event.amount;
             return true;
+        case EventKind::Break:
+            return true;  // handled by OnInput
     }
     return true;
 }
@@ -139,7 +142,16 @@ void InputState::OnInput() {
 
     // Events wait for a later frame once one of them has to, so that their order is kept.
     std::size_t applied = 0;
-    while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
+    while (applied < queue_.size()) {
+        const Event& event = queue_[applied];
+        if (event.kind == EventKind::Break) {
+            if (applied > 0) break;  // the rest belongs to the next frame
+            ++applied;
+            continue;
+        }
+        if (!Apply(event)) break;
+        ++applied;
+    }
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
 
     touches_.clear();

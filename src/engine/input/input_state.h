@@ -39,6 +39,8 @@ public:
     void KeyUp(KeyCode key);
     /// The mouse wheel, in notches (positive away from the player).
     void Wheel(float notches);
+    /// Whatever is fed after this waits for the next frame (a synthesised gesture's steps).
+    void FrameBreak();
     /// The device's acceleration in units of gravity; none where the device has no sensor.
     void SetAcceleration(std::optional<Vector3> acceleration) { acceleration_ = acceleration; }
     void SetScreenSize(Vector2Int pixels) { screenSize_ = pixels; }
@@ -66,7 +68,7 @@ public:
     Vector2Int ScreenSize() const { return screenSize_; }
 
 private:
-    enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel };
+    enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel, Break };
     struct Event {
         EventKind kind;
         int pointer;

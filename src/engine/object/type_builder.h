@@ -5,7 +5,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/animation_curve.h"
+#include "base/color.h"
+#include "base/gradient.h"
 #include "base/maths.h"
+#include "base/rect.h"
 #include "engine/object/ref.h"
 #include "engine/object/type_info.h"
 
@@ -73,6 +77,14 @@ ValueType DescribeValue() {
         return MakeValueType<V>(ValueKind::Vec3Int, "Vector3Int");
     } else if constexpr (std::is_same_v<V, Quaternion>) {
         return MakeValueType<V>(ValueKind::Quat, "Quaternion");
+    } else if constexpr (std::is_same_v<V, Color>) {
+        return MakeValueType<V>(ValueKind::Color, "Color");
+    } else if constexpr (std::is_same_v<V, Rect>) {
+        return MakeValueType<V>(ValueKind::Rect, "Rect");
+    } else if constexpr (std::is_same_v<V, AnimationCurve>) {
+        return MakeValueType<V>(ValueKind::Curve, "AnimationCurve");
+    } else if constexpr (std::is_same_v<V, Gradient>) {
+        return MakeValueType<V>(ValueKind::Gradient, "Gradient");
     } else if constexpr (std::is_enum_v<V>) {
         ValueType type = MakeValueType<V>(ValueKind::Enum, Demangle(typeid(V).name()));
         type.cppType = typeid(V);

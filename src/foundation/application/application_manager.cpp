@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "engine/device.h"
 #include "engine/scene/time.h"
+#include "engine/window/screen.h"
 #include "foundation/application/persistent_data.h"
 
 namespace Ostrello {
@@ -25,16 +26,16 @@ void ApplicationManager::Describe(Engine::TypeBuilder<ApplicationManager>& type)
 void ApplicationManager::OnCreated() {
     Singleton::OnCreated();
     if (debug) Engine::Log::Info("{}", Engine::Device::RuntimeVersion());
-    Engine::Device::Current().sleepTimeout = Engine::Device::NeverSleep;
+    Engine::Screen::State().sleepTimeout = -1;  // never
     State().lastScreenOrientation = PersistentData::GetInt(LAST_SCREEN_ORIENTATION_KEY, 3);
 }
 
 void ApplicationManager::OnStarted() {
-    if (applyTargetFramerate) Engine::Device::Current().targetFrameRate = targetFrameRate;
+    if (applyTargetFramerate) Engine::Screen::SetTargetFrameRate(targetFrameRate);
 }
 
 void ApplicationManager::OnFrame() {
-    const int orientation = Engine::Device::Current().orientation;
+    const int orientation = static_cast<int>(Engine::Screen::State().orientation);
     if (orientation == 0 || orientation == 5 || orientation == 6) return;
     State().lastScreenOrientation = orientation;
     // Written every frame: the store makes an unchanged write a lookup.

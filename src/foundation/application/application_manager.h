@@ -30,7 +30,7 @@ public:
     static int ConvertSecondsToFPS(float seconds);
 
     static bool paused() { return State().paused; }
-    /// The last orientation read that was neither flat nor unknown (codes as `Engine::Device`).
+    /// The last orientation read that was neither flat nor unknown (codes as `Engine::ScreenOrientation`).
     static int LastScreenOrientation() { return State().lastScreenOrientation; }
 
     static CallbackList& onPause() { return State().onPause; }

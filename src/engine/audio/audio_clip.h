@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/asset.h"
+
+namespace Engine {
+
+/// A sound as 16-bit PCM samples, mono or stereo, at any rate: what a source plays.
+class AudioClip : public Asset {
+public:
+    static void Describe(TypeBuilder<AudioClip>& type);
+
+    /// A clip from the bytes of a WAV file (16-bit PCM). A file it cannot read is logged as an error
+    /// naming `fileName`, and gives a short silent clip so that callers go on.
+    static std::unique_ptr<AudioClip> FromBytes(std::string_view fileName, std::span<const std::byte> bytes);
+    /// `samples` are interleaved when `channels` is 2.
+    static std::unique_ptr<AudioClip> FromSamples(std::string_view clipName,
+                                                  std::vector<std::int16_t> samples, int channels,
+                                                  int frequency);
+
+    int Channels() const { return channels_; }
+    /// Sample frames per second.
+    int Frequency() const { return frequency_; }
+    /// Sample frames: one sample per channel each.
+    std::size_t Frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    double Length() const { return static_cast<double>(Frames()) / frequency_; }
+    std::span<const std::int16_t> Samples() const { return samples_; }
+
+private:
+    std::vector<std::int16_t> samples_;
+    int channels_ = 1;
+    int frequency_ = 44100;
+};
+
+}  // namespace Engine

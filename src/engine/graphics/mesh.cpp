@@ -1,0 +1,70 @@
+#include "engine/graphics/mesh.h"
+
+#include "base/log.h"
+#include "engine/graphics/graphics_context.h"
+#include "engine/render/mesh_buffer.h"
+
+namespace Engine {
+
+void Mesh::Describe(TypeBuilder<Mesh>& type) {
+    type.Field("vertices", &Mesh::vertices)
+        .Field("triangles", &Mesh::triangles)
+        .Field("normals", &Mesh::normals)
+        .Field("colors", &Mesh::colors)
+        .Field("uv", &Mesh::uv)
+        .Field("uv2", &Mesh::uv2);
+}
+
+Mesh::Mesh() = default;
+Mesh::~Mesh() = default;
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        bounds_ = {};
+        return;
+    }
+    Vector3 low = vertices.front();
+    Vector3 high = vertices.front();
+    for (const Vector3& vertex : vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    bounds_ = Bounds::FromMinMax(low, high);
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    triangles.clear();
+    normals.clear();
+    colors.clear();
+    uv.clear();
+    uv2.clear();
+    MarkChanged();
+}
+
+const MeshBuffer* Mesh::Buffer() {
+    GraphicsContext& context = GraphicsContext::Current();
+    if (!context.device) return nullptr;
+    if (!buffer_) buffer_ = std::make_unique<MeshBuffer>(*context.device);
+    if (uploaded_ == version_) return buffer_.get();
+    MeshData data;
+    data.positions = vertices;
+    data.normals = normals.size() == vertices.size() ? normals : std::vector<Vector3>{};
+    if (colors.size() == vertices.size()) {
+        data.colors.reserve(colors.size());
+        for (const Color& color : colors) data.colors.emplace_back(color.r, color.g, color.b, color.a);
+    }
+    data.uv0 = uv.size() == vertices.size() ? uv : std::vector<Vector2>{};
+    data.uv1 = uv2.size() == vertices.size() ? uv2 : std::vector<Vector2>{};
+    data.indices.reserve(triangles.size());
+    for (int index : triangles) data.indices.push_back(static_cast<std::uint32_t>(index < 0 ? 0 : index));
+    try {
+        buffer_->Update(data);
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", name, error.what());
+    }
+    uploaded_ = version_;
+    return buffer_.get();
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/bounds.h"
+#include "base/color.h"
+#include "base/maths.h"
+#include "engine/content/asset.h"
+
+namespace Engine {
+
+class MeshBuffer;
+
+/// Triangles with positions, normals, colours and two sets of texture coordinates. Code that
+/// builds geometry every frame writes the lists and calls `MarkChanged`; the device copy follows.
+class Mesh : public Asset {
+public:
+    static void Describe(TypeBuilder<Mesh>& type);
+    Mesh();
+    ~Mesh() override;
+
+    void RecalculateBounds();
+    const Bounds& GetBounds() const { return bounds_; }
+    /// The lists changed: the next draw uploads them again.
+    void MarkChanged() { ++version_; }
+    void Clear();
+    /// The device's copy, brought up to date; null when nothing can draw or the data is inconsistent.
+    const MeshBuffer* Buffer();
+
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    std::vector<Vector3> normals;
+    std::vector<Color> colors;
+    std::vector<Vector2> uv;
+    std::vector<Vector2> uv2;
+
+private:
+    Bounds bounds_;
+    std::uint64_t version_ = 1;
+    std::uint64_t uploaded_ = 0;
+    std::unique_ptr<MeshBuffer> buffer_;
+};
+
+}  // namespace Engine

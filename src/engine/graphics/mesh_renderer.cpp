@@ -1,0 +1,51 @@
+#include "engine/graphics/mesh_renderer.h"
+
+#include "engine/graphics/mesh.h"
+#include "engine/render/mesh_buffer.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+
+void MeshFilter::Describe(TypeBuilder<MeshFilter>& type) {
+    type.Field("sharedMesh", &MeshFilter::sharedMesh);
+}
+
+Mesh& MeshFilter::GetMesh() {
+    if (Mesh* shared = sharedMesh.Get()) return *shared;
+    if (!ownMesh_) ownMesh_ = std::make_unique<Mesh>();
+    return *ownMesh_;
+}
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
+    type.Field("depthTest", &MeshRenderer::depthTest);
+}
+
+Bounds MeshRenderer::GetBounds() {
+    MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter) return Renderer::GetBounds();
+    const Bounds& local = filter->GetMesh().GetBounds();
+    const Matrix4& matrix = GetTransform().LocalToWorldMatrix();
+    Vector3 min(std::numeric_limits<float>::max());
+    Vector3 max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 point(corner & 1 ? local.Max().x : local.Min().x, corner & 2 ? local.Max().y : local.Min().y,
+                      corner & 4 ? local.Max().z : local.Min().z);
+        Vector3 world(matrix * Vector4(point, 1));
+        min = glm::min(min, world);
+        max = glm::max(max, world);
+    }
+    return Bounds::FromMinMax(min, max);
+}
+
+void MeshRenderer::Draw(DrawContext& context) {
+    MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter) return;
+    const MeshBuffer* buffer = filter->GetMesh().Buffer();
+    if (!buffer || buffer->IndexCount() == 0) return;
+    DrawState state = BaseState(context);
+    state.block = Block();
+    state.depthTest = depthTest;
+    context.queue.AddMesh(state, *buffer, GetTransform().LocalToWorldMatrix());
+}
+
+}  // namespace Engine

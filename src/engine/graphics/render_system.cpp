@@ -1,0 +1,95 @@
+#include "engine/graphics/render_system.h"
+
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_context.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/renderer.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+RenderSystem& RenderSystem::Current() { return World::Current().RunStatic<RenderSystem>(); }
+
+void RenderSystem::OnDraw() {
+    if (drawEveryFrame) DrawFrame();
+}
+
+void RenderSystem::DrawFrame(RenderTarget* screen) {
+    GraphicsContext& context = GraphicsContext::Current();
+    GraphicsDevice* device = context.device;
+    if (!device) return;
+    long long before = device->DrawCalls();
+    std::vector<Camera*> cameras = cameras_;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    screen_ = screen;
+    device->SetTarget(screen);
+    if (cameras.empty()) device->Clear(Vector4(0, 0, 0, 1));
+    for (Camera* camera : cameras) RenderCamera(*camera);
+    device->SetTarget(screen);
+    for (OverlayPainter* overlay : overlays_) {
+        try {
+            overlay->Paint(*device);
+        } catch (const std::exception& error) {
+            World::Current().ReportFailure(nullptr, std::string("drawing the interface: ") + error.what());
+        }
+    }
+    screen_ = nullptr;
+    if (!screen) device->Present();
+    drawCalls_ = static_cast<int>(device->DrawCalls() - before);
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    GraphicsContext& context = GraphicsContext::Current();
+    GraphicsDevice* device = context.device;
+    if (!device) return;
+    Camera* previous = current_;
+    current_ = &camera;
+
+    RenderTarget* target = screen_;
+    if (RenderTexture* texture = camera.targetTexture.Get()) target = texture->Target();
+    // A camera with a post-processing pass draws into a picture of its own first.
+    Material* post = camera.postProcessing ? camera.postProcessMaterial.Get() : nullptr;
+    RenderTexture* intermediate = nullptr;
+    if (post) {
+        Vector2Int size = camera.PixelSize();
+        intermediate = RenderTexture::GetTemporary(size.x, size.y);
+        device->SetTarget(intermediate->Target());
+    } else {
+        device->SetTarget(target);
+    }
+    if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
+        const Color& background = camera.backgroundColor;
+        device->Clear({background.r, background.g, background.b, background.a});
+    }
+
+    queue_.Clear();
+    DrawContext draw{queue_, camera, camera.ViewMatrix()};
+    std::vector<Renderer*> renderers = renderers_;
+    for (Renderer* renderer : renderers) {
+        int layer = renderer->GetSceneObject().layer;
+        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1 << layer))) continue;
+        try {
+            renderer->Draw(draw);
+        } catch (const std::exception& error) {
+            World::Current().ReportFailure(renderer, std::string("drawing: ") + error.what());
+        }
+    }
+    context.globals.Set("viewProjection", camera.ViewProjection());
+    device->Submit(queue_, context.globals);
+
+    if (post && intermediate) {
+        RenderTarget* source = intermediate->Target();
+        if (source) device->Copy(*source, target, post->Program(), &post->Properties());
+        RenderTexture::ReleaseTemporary(intermediate);
+    }
+    current_ = previous;
+}
+
+}  // namespace Engine

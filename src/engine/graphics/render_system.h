@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/draw_queue.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+class Camera;
+class GraphicsDevice;
+class Renderer;
+class RenderTarget;
+
+/// Something drawn over all cameras, as the interface is.
+class OverlayPainter {
+public:
+    virtual ~OverlayPainter() = default;
+    virtual void Paint(GraphicsDevice& device) = 0;
+};
+
+/// Draws the scene at the end of each frame: every enabled camera from low depth to high, each
+/// over the renderers on its layers, then the overlays, then shows the window. Without a device
+/// it draws nothing, and with `drawEveryFrame` off it draws only when asked.
+class RenderSystem : public FrameSystem {
+public:
+    static RenderSystem& Current();
+
+    void OnDraw() override;
+    /// Draws a frame now, whatever `drawEveryFrame` says; into `screen` instead of the window when given.
+    void DrawFrame(RenderTarget* screen = nullptr);
+    /// Draws one camera into its target (or the window).
+    void RenderCamera(Camera& camera);
+
+    void AddRenderer(Renderer& renderer) { renderers_.push_back(&renderer); }
+    void RemoveRenderer(Renderer& renderer) { std::erase(renderers_, &renderer); }
+    void AddCamera(Camera& camera) { cameras_.push_back(&camera); }
+    void RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
+    void AddOverlay(OverlayPainter& overlay) { overlays_.push_back(&overlay); }
+    void RemoveOverlay(OverlayPainter& overlay) { std::erase(overlays_, &overlay); }
+    const std::vector<Camera*>& Cameras() const { return cameras_; }
+    Camera* CurrentCamera() const { return current_; }
+
+    bool drawEveryFrame = true;
+    int DrawCallsLastFrame() const { return drawCalls_; }
+
+private:
+    std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<OverlayPainter*> overlays_;
+    DrawQueue queue_;
+    Camera* current_ = nullptr;
+    RenderTarget* screen_ = nullptr;
+    int drawCalls_ = 0;
+};
+
+}  // namespace Engine

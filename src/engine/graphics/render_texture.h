@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "base/maths.h"
+#include "engine/graphics/texture_2d.h"
+#include "engine/render/image.h"
+
+namespace Engine {
+
+class RenderTarget;
+
+/// A picture that cameras draw into: colour in 8 bits a channel with a 24-bit depth buffer. It can
+/// be read back and is drawn like any texture.
+class RenderTexture : public Texture2D {
+public:
+    static void Describe(TypeBuilder<RenderTexture>& type);
+    RenderTexture();
+    ~RenderTexture() override;
+
+    /// A texture of the given size for a moment's work; give it back with ReleaseTemporary.
+    static RenderTexture* GetTemporary(int width, int height);
+    static void ReleaseTemporary(RenderTexture* texture);
+
+    /// Null when nothing can draw.
+    RenderTarget* Target();
+    const Texture* GpuTexture() override;
+    /// What was drawn, rows from the top.
+    Image ReadPixels(bool withAlpha = false);
+
+    int width = 256;
+    int height = 256;
+    int antiAliasing = 1;
+
+private:
+    std::unique_ptr<RenderTarget> target_;
+    Vector2Int targetSize_{0, 0};
+};
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#include "engine/graphics/renderer.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_context.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/render_system.h"
+#include "engine/graphics/sorting_layers.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+    type.Field("sortingLayerName", &Renderer::sortingLayerName)
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("sharedMaterial", &Renderer::sharedMaterial)
+        .Field("lightmapIndex", &Renderer::lightmapIndex)
+        .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset);
+}
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::OnEnabled() {
+    Component::OnEnabled();
+    RenderSystem::Current().AddRenderer(*this);
+}
+
+void Renderer::OnDisabled() {
+    Component::OnDisabled();
+    RenderSystem::Current().RemoveRenderer(*this);
+}
+
+Material* Renderer::SharedMaterial() const {
+    if (ownMaterial_) return ownMaterial_.get();
+    return sharedMaterial.Get();
+}
+
+Material& Renderer::GetMaterial() {
+    if (!ownMaterial_) {
+        if (Material* shared = sharedMaterial.Get())
+            ownMaterial_ = shared->Clone<Material>();
+        else
+            ownMaterial_ = std::make_unique<Material>();
+    }
+    return *ownMaterial_;
+}
+
+Bounds Renderer::GetBounds() { return {GetTransform().Position(), Vector3(0)}; }
+
+int Renderer::SortingLayerId() const { return SortingLayers::IdOf(sortingLayerName); }
+
+DrawState Renderer::BaseState(const DrawContext& context) {
+    DrawState state;
+    Material* material = SharedMaterial();
+    if (!material) material = &GraphicsContext::Current().DefaultMaterial();
+    state.program = material->Program();
+    state.material = &material->Properties();
+    state.layer = SortingLayerId();
+    state.order = sortingOrder;
+    Vector4 view = context.view * Vector4(GetTransform().Position(), 1);
+    state.depth = -view.z;  // distance in front of the camera
+    return state;
+}
+
+const PropertyTable* Renderer::Block() {
+    drawBlock_ = block_;
+    if (lightmapIndex >= 0) {
+        drawBlock_.Set("lightmapScaleOffset", lightmapScaleOffset);
+        if (const Texture* map = GraphicsContext::Current().Lightmap(lightmapIndex))
+            drawBlock_.Set("lightmap", map);
+    }
+    return &drawBlock_;
+}
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#include "engine/window/screen.h"
+
+#include "engine/scene/world.h"
+
+namespace Engine::Screen {
+
+ScreenState& State() { return World::Current().RunStatic<ScreenState>(); }
+int Width() { return State().size.x; }
+int Height() { return State().size.y; }
+float Dpi() { return State().dpi; }
+ScreenOrientation Orientation() { return State().orientation; }
+
+void SetOrientation(ScreenOrientation orientation) {
+    ScreenState& state = State();
+    state.orientation = orientation;
+    if (state.onOrientationRequested) state.onOrientationRequested(orientation);
+}
+
+int TargetFrameRate() { return State().targetFrameRate; }
+void SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+
+Area SafeArea() {
+    const ScreenState& state = State();
+    return {0, 0, static_cast<float>(state.size.x), static_cast<float>(state.size.y)};
+}
+
+}  // namespace Engine::Screen

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "../world_fixture.h"
+#include "render/render_fixture.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_context.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_system.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/transform.h"
+
+namespace {
+
+std::string SquareSvg(const char* fill) {
+    return std::string(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill=")") +
+           fill + R"("/></svg>)";
+}
+
+/// A world that draws on the shared offscreen device, seen by one camera into a 64 x 64 texture.
+class Drawing : public Testing::RenderTest {
+protected:
+    Drawing() : clock_({0, Engine::DateTimeKind::Utc}) {
+        Engine::RegisterEngineTypes();
+        world_ = std::make_unique<Engine::World>(clock_);
+        scene_ = &world_->CreateScene("Drawing");
+        world_->AddSystem(Engine::RenderSystem::Current());
+        Engine::GraphicsContext::Current().device = &Device();
+        target_.width = 64;
+        target_.height = 64;
+        auto& cameraObject = scene_->CreateObject("Camera");
+        cameraObject.tag = "MainCamera";
+        cameraObject.GetTransform().SetPosition({0, 0, -10});
+        camera_ = &cameraObject.AddComponent<Engine::Camera>();
+        camera_->orthographicSize = 1;
+        camera_->backgroundColor = Engine::Color::Black;
+        camera_->targetTexture = &target_;
+    }
+    ~Drawing() override { world_.reset(); }
+
+    Engine::SpriteRenderer& AddSprite(const std::string& name, Engine::Sprite& sprite) {
+        auto& renderer = scene_->CreateObject(name).AddComponent<Engine::SpriteRenderer>();
+        renderer.sprite = &sprite;
+        return renderer;
+    }
+    Engine::Vector4 PixelAt(const Engine::Image& image, int x, int y) { return Testing::At(image, x, y); }
+    Engine::Image Draw() {
+        Engine::RenderSystem::Current().DrawFrame();
+        return target_.ReadPixels(true);
+    }
+
+    Testing::LogCapture log_;
+    Engine::ManualClock clock_;
+    std::unique_ptr<Engine::World> world_;
+    Engine::Scene* scene_;
+    Engine::RenderTexture target_;
+    Engine::Camera* camera_;
+};
+
+TEST_F(Drawing, ASpriteIsDrawnWhereTheCameraSeesIt) {
+    auto sprite = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
+    AddSprite("Red", *sprite);  // one unit square at the centre of a view two units high
+    Engine::Image image = Draw();
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 32, 32), Testing::red));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 4, 4), Testing::black));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 20, 32), Testing::red));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 12, 32), Testing::black));
+}
+
+TEST_F(Drawing, SortingOrderDecidesWhatIsOnTopAndCullingHidesLayers) {
+    auto red = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
+    auto blue = Engine::Sprite::FromBytes("art/blue.svg", SquareSvg("#0000ff"));
+    AddSprite("Red", *red).sortingOrder = 2;
+    AddSprite("Blue", *blue).sortingOrder = 1;
+    EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 32, 32), Testing::red));
+    scene_->Find("Red")->layer = 5;
+    camera_->cullingMask = ~(1 << 5);
+    EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 32, 32), Testing::blue));
+}
+
+TEST_F(Drawing, AMeshIsDrawnThroughItsFilter) {
+    auto& object = scene_->CreateObject("Triangle");
+    Engine::Mesh& mesh = object.AddComponent<Engine::MeshFilter>().GetMesh();
+    mesh.vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+    mesh.triangles = {0, 1, 2};
+    mesh.MarkChanged();
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.GetMaterial().color = {0, 1, 0, 1};
+    Engine::PropertyTable block;
+    renderer.SetPropertyBlock(block);
+    Engine::Image image = Draw();
+    // The default program tints by vertex colour (white) and reads a white texture: the mesh is white.
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 32, 20), Engine::Vector4(1, 1, 1, 1)));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 2, 60), Testing::black));
+}
+
+TEST_F(Drawing, ScreenAndWorldPointsConvertBothWays) {
+    camera_->GetTransform().SetPosition({3, 4, -10});
+    Engine::Vector3 screen = camera_->WorldToScreenPoint({3, 4, 0});
+    EXPECT_NEAR(screen.x, 32, 1e-3);
+    EXPECT_NEAR(screen.y, 32, 1e-3);
+    EXPECT_NEAR(screen.z, 10, 1e-3);
+    Engine::Vector3 world = camera_->ScreenToWorldPoint({64, 0, 10});
+    EXPECT_NEAR(world.x, 4, 1e-3);
+    EXPECT_NEAR(world.y, 3, 1e-3);
+    EXPECT_NEAR(world.z, 0, 1e-3);
+    EXPECT_EQ(Engine::Camera::Main(), camera_);
+}
+
+TEST_F(Drawing, ARendererChangesItsOwnCopyOfASharedMaterial) {
+    Engine::Material shared;
+    shared.SetFloat("wind", 0.5f);
+    auto sprite = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
+    auto& renderer = AddSprite("Red", *sprite);
+    renderer.sharedMaterial = &shared;
+    renderer.GetMaterial().SetFloat("wind", 2);
+    EXPECT_FLOAT_EQ(shared.GetFloat("wind"), 0.5f);
+    EXPECT_FLOAT_EQ(renderer.SharedMaterial()->GetFloat("wind"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "engine/application.h"
+#include "engine/render/graphics_device.h"
+#include "platform/clock.h"
+
+namespace Playtest {
+
+/// Runs a script against the real application on the real content, without a display, on a
+/// virtual clock that runs as fast as it can. Input goes in where the window's would.
+class Runner {
+public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::uint32_t seed = 1;
+        int width = 540;
+        int height = 960;
+        Engine::DateTime clock;
+        std::function<void()> registerTypes;
+    };
+
+    Runner(Options options, std::ostream& out);
+    ~Runner();
+
+    /// Runs the script's commands in turn; false when a command failed or an error was logged.
+    bool RunScript(std::istream& script, const std::string& scriptName);
+    /// Runs one command line; false, with the reason printed, when it failed.
+    bool RunLine(const std::string& line);
+
+    Engine::Application& App() { return *app_; }
+
+private:
+    using Arguments = std::vector<std::string>;
+    using Command = std::function<bool(const Arguments&)>;
+
+    void StartApplication();
+    void Frames(double seconds);
+    bool Fail(const std::string& why);
+
+    bool Wait(const Arguments& arguments);
+    bool Away(const Arguments& arguments);
+    bool Restart(const Arguments& arguments);
+    bool Stored(const Arguments& arguments);
+    bool Key(const Arguments& arguments);
+    bool Screenshot(const Arguments& arguments);
+
+    Options options_;
+    std::ostream& out_;
+    Engine::ManualClock clock_;
+    // Made only when a command needs pixels; it outlives every application of the run.
+    std::unique_ptr<Engine::GraphicsDevice> device_;
+    std::unique_ptr<Engine::Application> app_;
+    std::map<std::string, Command, std::less<>> commands_;
+    int listener_ = 0;
+    int errors_ = 0;
+};
+
+}  // namespace Playtest
