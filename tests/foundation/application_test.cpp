@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/window/screen.h"
 #include "engine/scene/time.h"
+#include "engine/window/screen.h"
 #include "foundation/application/application_manager.h"
 #include "foundation/application/cache_behaviour.h"
 #include "foundation/application/fast_behaviour.h"
@@ -41,9 +41,9 @@ protected:
 namespace {
 
 using Ostrello::ApplicationManager;
+using Ostrello::PersistentData::GetInt;
 using Samples::Probe;
 using Samples::Ticker;
-using Ostrello::PersistentData::GetInt;
 
 class ApplicationTest : public Testing::FoundationTest {
 protected:
@@ -64,9 +64,10 @@ TEST_F(ApplicationTest, InstanceFindsOrMakesOnePersistentObjectAndRefusesDuplica
     Engine::SceneObject& second = Create("Second");
     Probe& duplicate = second.AddComponent<Probe>();
     EXPECT_EQ(duplicate.createdSteps, 0);
-    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error,
-                              "Only one instance of singleton type Samples.Probe can exist per scene, removing component "
-                              "from Second"));
+    EXPECT_TRUE(log_.Contains(
+        Engine::Log::Level::Error,
+        "Only one instance of singleton type Samples.Probe can exist per scene, removing component "
+        "from Second"));
     Step();
     EXPECT_EQ(second.GetComponent<Probe>(), nullptr);
     EXPECT_EQ(Probe::Instance(), made);
@@ -75,7 +76,8 @@ TEST_F(ApplicationTest, InstanceFindsOrMakesOnePersistentObjectAndRefusesDuplica
     world_->Quit();
     EXPECT_TRUE(Probe::Quiting());
     EXPECT_EQ(Probe::Instance(), nullptr);
-    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Info, "Trying to access instance of type Samples.Probe while"));
+    EXPECT_TRUE(
+        log_.Contains(Engine::Log::Level::Info, "Trying to access instance of type Samples.Probe while"));
 }
 
 TEST_F(ApplicationTest, ManagerIsNamedForItsFullTypeAndFindsOnePlacedInTheScene) {
@@ -153,8 +155,8 @@ TEST_F(ApplicationTest, SecondsConvertToWholeFramesOfAtLeastOne) {
         float seconds;
         int frames;
     };
-    for (Case c : {Case{0.5f, 15}, Case{0.01f, 1}, Case{-2, 60}, Case{0, 1}, Case{1e30f, INT_MAX},
-                   Case{NAN, 1}})
+    for (Case c :
+         {Case{0.5f, 15}, Case{0.01f, 1}, Case{-2, 60}, Case{0, 1}, Case{1e30f, INT_MAX}, Case{NAN, 1}})
         EXPECT_EQ(ApplicationManager::ConvertSecondsToFPS(c.seconds), c.frames) << c.seconds;
 }
 
@@ -163,7 +165,7 @@ TEST_F(ApplicationTest, IntervalUpdatesRunOncePerIntervalPlusOffset) {
     Step(1, 0.0166667);   // 12.25
     Ticker& ticker = Create("Ticker").AddComponent<Ticker>();
     EXPECT_NEAR(ticker.updateOffset, 0.25f, 1e-3);
-    Step(75, 0.05);  // 3.75 s
+    Step(75, 0.05);                     // 3.75 s
     ASSERT_EQ(ticker.runs.size(), 3U);  // the first frame, then every 1.25 s
     EXPECT_NEAR(ticker.runs[1] - ticker.runs[0], 1.25f, 0.051);
     EXPECT_NEAR(ticker.runs[2] - ticker.runs[1], 1.25f, 0.051);
@@ -235,7 +237,8 @@ TEST_F(ApplicationTest, CachedComponentsRememberAMiss) {
     object.AddComponent<Probe>();
     EXPECT_EQ(cacher.GetCachedComponent<Probe>(), nullptr);
     cacher.Cache<Probe>();
-    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Warning, "Cacher is already caching an object of type Probe"));
+    EXPECT_TRUE(
+        log_.Contains(Engine::Log::Level::Warning, "Cacher is already caching an object of type Probe"));
     EXPECT_EQ(&cacher.CachedTransform(), &object.GetTransform());
 }
 

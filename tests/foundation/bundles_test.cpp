@@ -58,11 +58,13 @@ private:
 std::string Trees() {
     return Testing::BuildBundle("trees", 0, {"base"}, {{"assets/keys/birch.yaml", "Key: {id: 8}\n"}});
 }
-std::string Base() { return Testing::BuildBundle("base", 0, {}, {{"assets/keys/root.yaml", "Key: {id: 9}\n"}}); }
+std::string Base() {
+    return Testing::BuildBundle("base", 0, {}, {{"assets/keys/root.yaml", "Key: {id: 9}\n"}});
+}
 std::string Names() {
-    return Testing::BuildBundle("names.patch", 0, {},
-                                {{"assets/keys/elder.yaml", "Key: {id: 7}\n"},
-                                 {"assets/keys/ghost.yaml", "Key: {id: 99}\n"}});
+    return Testing::BuildBundle(
+        "names.patch", 0, {},
+        {{"assets/keys/elder.yaml", "Key: {id: 7}\n"}, {"assets/keys/ghost.yaml", "Key: {id: 99}\n"}});
 }
 
 class BundleLoadingTest : public Testing::AppTest {
@@ -77,8 +79,8 @@ protected:
         server_.Serve("names.patch", Names());
     }
     void UseServer(const std::string& base, const std::string& more = "") {
-        Scene("      - AssetManager: {useAssetBundles: true, requestTimeoutSeconds: 0.5, baseURL: \"" + base + "\"" +
-              more + "}\n");
+        Scene("      - AssetManager: {useAssetBundles: true, requestTimeoutSeconds: 0.5, baseURL: \"" + base +
+              "\"" + more + "}\n");
     }
     void PackageLocally() {
         Write("bundles/Android", Manifest);
@@ -106,7 +108,8 @@ TEST_F(BundleLoadingTest, BundlesLoadAfterTheirDependenciesAndPatchesReachResour
     EXPECT_EQ(ContentNames(), (std::vector<std::string>{"elder", "root", "birch"}));
     EXPECT_EQ(Key::GetKey(7)->name, "elder");
     EXPECT_EQ(Key::GetKey(8)->name, "birch");
-    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Can't apply patch to ghost as no object exists with ID 99"));
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error,
+                              "Can't apply patch to ghost as no object exists with ID 99"));
     EXPECT_EQ(AssetManager::Patches().size(), 3U);
     EXPECT_EQ(Ostrello::TaskObserver::GetTaskCount("Loading"), 0);
     EXPECT_TRUE(Key::Ready());
@@ -128,13 +131,15 @@ TEST_F(BundleLoadingTest, EveryFailureOfTheServerFallsBackToThePackagedCopies) {
     const std::vector<Case> cases = {
         {"down", [](ContentServer&) {}, true},
         {"slow", [](ContentServer& server) { server.StallAll(); }, false},
-        {"rubbish", [](ContentServer& server) {
+        {"rubbish",
+         [](ContentServer& server) {
              server.Serve("AssetList.json", "<html>busy</html>");
              server.Serve("Android", "{\"bundles\": 5}");
              server.Serve("trees", "PK not a zip");
              server.Serve("base", "");
              server.Serve("names.patch", Testing::BuildBundle("impostor", 0, {}, {}));
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,8 +152,10 @@ TEST_F(BundleLoadingTest, EveryFailureOfTheServerFallsBackToThePackagedCopies) {
         RunUntilLoaded();
         EXPECT_EQ(ContentNames(), (std::vector<std::string>{"elder", "root", "birch"}));
         EXPECT_EQ(Key::GetKey(7)->name, "elder");
-        EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Could not access SERVER patch list. Reverting to local."));
-        EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Could not access asset bundle. Reverting to LOCAL version."));
+        EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error,
+                                  "Could not access SERVER patch list. Reverting to local."));
+        EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error,
+                                  "Could not access asset bundle. Reverting to LOCAL version."));
         Ostrello::AssetList saved = SavedList();
         EXPECT_EQ(saved.manifestVersion, 0U);
         EXPECT_TRUE(saved.list.empty());

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/scene/transform.h"
 #include "foundation/extensions/collection_extensions.h"
 #include "foundation/extensions/hierarchy_extensions.h"
 #include "foundation/extensions/number_extensions.h"
 #include "foundation/extensions/string_builder_extensions.h"
 #include "foundation/extensions/text_extensions.h"
-#include "engine/scene/transform.h"
 #include "foundation/foundation_fixture.h"
 
 namespace {

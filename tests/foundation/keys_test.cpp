@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/application/persistent_data.h"
 #include "foundation/app_fixture.h"
+#include "foundation/application/persistent_data.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/keys/key.h"
 #include "foundation/keys/key_field.h"
@@ -176,7 +176,8 @@ TEST_F(KeyTest, PatchesRenameTheRegisteredKeyOfTheirId) {
     ghost.name = "ghost";
     ghost.id = 99;
     EXPECT_FALSE(ghost.ApplyPatch());
-    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Can't apply patch to ghost as no object exists with ID 99"));
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error,
+                              "Can't apply patch to ghost as no object exists with ID 99"));
 
     world_->SetPlaying(false);
     patch.name = "edited";

@@ -89,7 +89,8 @@ int ApplicationManager::ConvertSecondsToFPS(float seconds) {
     const double frames = std::fabs(std::trunc(static_cast<double>(rate * seconds)));
     // A product too large for an int (or not a number) is clamped, never cast.
     if (std::isnan(frames) || frames < 1) return 1;
-    if (frames >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (frames >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
     return static_cast<int>(frames);
 }
 

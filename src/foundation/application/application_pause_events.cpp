@@ -11,6 +11,8 @@ void ApplicationPauseEvents::Describe(Engine::TypeBuilder<ApplicationPauseEvents
 
 void ApplicationPauseEvents::OnPauseChanged(bool paused) { (paused ? onPause : onResume).Invoke(); }
 
-void ApplicationPauseEvents::OnFocusChanged(bool hasFocus) { (hasFocus ? onFocusGained : onFocusLost).Invoke(); }
+void ApplicationPauseEvents::OnFocusChanged(bool hasFocus) {
+    (hasFocus ? onFocusGained : onFocusLost).Invoke();
+}
 
 }  // namespace Ostrello

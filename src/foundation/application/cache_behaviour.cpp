@@ -25,7 +25,8 @@ void CacheBehaviour::Cache(const Engine::TypeInfo& type) {
     CacheCore(type.cppType, type.name, found);
 }
 
-void CacheBehaviour::CacheCore(std::type_index type, const std::string& typeName, Engine::Component* component) {
+void CacheBehaviour::CacheCore(std::type_index type, const std::string& typeName,
+                               Engine::Component* component) {
     if (cache.contains(type)) {
         Engine::Log::Warning("{} is already caching an object of type {}", GetSceneObject().name, typeName);
         return;

@@ -30,7 +30,8 @@ public:
     template <class T>
     T* GetCachedComponent() {
         auto found = cache.find(typeid(T));
-        if (found == cache.end()) found = cache.emplace(typeid(T), Engine::Ref<Engine::Component>(Find<T>())).first;
+        if (found == cache.end())
+            found = cache.emplace(typeid(T), Engine::Ref<Engine::Component>(Find<T>())).first;
         return dynamic_cast<T*>(found->second.Get());
     }
     template <class T>

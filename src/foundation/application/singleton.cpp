@@ -10,8 +10,8 @@ namespace Ostrello {
 namespace {
 
 std::string DuplicateMessage(const std::string& typeName, const Engine::SceneObject& duplicate) {
-    return "Only one instance of singleton type " + typeName + " can exist per scene, removing component from " +
-           duplicate.name;
+    return "Only one instance of singleton type " + typeName +
+           " can exist per scene, removing component from " + duplicate.name;
 }
 
 }  // namespace
@@ -43,9 +43,10 @@ std::string FullTypeName(const std::type_info& type) {
 }
 
 void LogAccessWhileQuitting(const std::string& typeName) {
-    Engine::Log::Info("Trying to access instance of type {} while the application is exiting, this is not "
-                      "allowed and will return null",
-                      typeName);
+    Engine::Log::Info(
+        "Trying to access instance of type {} while the application is exiting, this is not "
+        "allowed and will return null",
+        typeName);
 }
 
 void LogCreatedPersistent(const std::string& typeName) {

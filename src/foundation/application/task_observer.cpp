@@ -20,7 +20,8 @@ Groups& State() { return Engine::World::Current().RunStatic<Groups>(); }
 std::vector<Engine::Ref<ITask>>& Group(std::string_view taskKey) {
     auto& tasks = State().tasks;
     auto found = tasks.find(taskKey);
-    if (found == tasks.end()) found = tasks.emplace(std::string(taskKey), std::vector<Engine::Ref<ITask>>{}).first;
+    if (found == tasks.end())
+        found = tasks.emplace(std::string(taskKey), std::vector<Engine::Ref<ITask>>{}).first;
     return found->second;
 }
 

@@ -14,7 +14,8 @@ std::uint32_t ReadVersion(const nlohmann::json& object, const char* member) {
     auto found = object.find(member);
     if (found == object.end() || !found->is_number_unsigned() ||
         found->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max())
-        throw std::runtime_error(std::string("asset list: \"") + member + "\" is not an unsigned 32-bit number");
+        throw std::runtime_error(std::string("asset list: \"") + member +
+                                 "\" is not an unsigned 32-bit number");
     return found->get<std::uint32_t>();
 }
 
@@ -35,7 +36,8 @@ std::string PathExtension(std::string_view path) {
 }
 
 AssetList::AssetList(const Engine::BundleManifest& manifest) {
-    for (const auto& bundle : manifest.Bundles()) list.push_back({bundle.name, PathExtension(bundle.name), 0});
+    for (const auto& bundle : manifest.Bundles())
+        list.push_back({bundle.name, PathExtension(bundle.name), 0});
 }
 
 AssetBundleInformation AssetList::Find(std::string_view path) const {
@@ -60,10 +62,12 @@ AssetList AssetList::Parse(std::string_view json) {
     AssetList result;
     result.manifestVersion = ReadVersion(root, "manifestVersion");
     auto entries = root.find("list");
-    if (entries == root.end() || !entries->is_array()) throw std::runtime_error("asset list: \"list\" is not a list");
+    if (entries == root.end() || !entries->is_array())
+        throw std::runtime_error("asset list: \"list\" is not a list");
     for (const auto& entry : *entries) {
         if (!entry.is_object()) throw std::runtime_error("asset list: an entry is not an object");
-        result.list.push_back({ReadText(entry, "path"), ReadText(entry, "variant"), ReadVersion(entry, "version")});
+        result.list.push_back(
+            {ReadText(entry, "path"), ReadText(entry, "variant"), ReadVersion(entry, "version")});
     }
     return result;
 }

@@ -50,7 +50,8 @@ std::vector<Engine::Ref<Engine::Asset>> AssetsOf(const Engine::ContentLibrary& l
 
 Engine::BundleCache& AssetManager::Cache() {
     if (!cache_)
-        cache_ = std::make_unique<Engine::BundleCache>(Engine::Application::Current().GetFolders().Cache() / "bundles");
+        cache_ = std::make_unique<Engine::BundleCache>(Engine::Application::Current().GetFolders().Cache() /
+                                                       "bundles");
     return *cache_;
 }
 
@@ -84,7 +85,8 @@ Engine::Routine AssetManager::Loading() {
     Complete();
 }
 
-Engine::Routine AssetManager::Fetch(std::string address, std::uint32_t version, bool throughCache, Download& out) {
+Engine::Routine AssetManager::Fetch(std::string address, std::uint32_t version, bool throughCache,
+                                    Download& out) {
     out = {};
     if (throughCache) {
         if (auto file = Cache().Get(address, version)) {
@@ -101,8 +103,8 @@ Engine::Routine AssetManager::Fetch(std::string address, std::uint32_t version, 
     request.connectTimeoutSeconds = std::min(10.0, static_cast<double>(requestTimeoutSeconds));
     // Shared with the callback, which may outlive this routine when its host goes.
     auto response = std::make_shared<Engine::HttpResponse>();
-    Engine::Application::Current().Http().Send(std::move(request),
-                                               [response](const Engine::HttpResponse& done) { *response = done; });
+    Engine::Application::Current().Http().Send(
+        std::move(request), [response](const Engine::HttpResponse& done) { *response = done; });
     while (!response->done) co_await Yielder::NullYield();
     if (!response->Succeeded()) {
         out.error = response->error;
@@ -175,7 +177,8 @@ Engine::Routine AssetManager::LoadManifest() {
             completedTasks += 2;
             co_return;
         }
-        Engine::Log::Error("Could not access SERVER manifest. Reverting to local.\n{}\n{}", address, download.error);
+        Engine::Log::Error("Could not access SERVER manifest. Reverting to local.\n{}\n{}", address,
+                           download.error);
     }
     ++completedTasks;
     co_await Pause(1);
@@ -190,7 +193,9 @@ Engine::Routine AssetManager::LoadManifest() {
             problem = rubbish.what();
         }
     }
-    if (!manifest) throw std::runtime_error("Could not access LOCAL manifest at: " + localPath.string() + "\n" + problem);
+    if (!manifest)
+        throw std::runtime_error("Could not access LOCAL manifest at: " + localPath.string() + "\n" +
+                                 problem);
     ++completedTasks;
     co_await Pause(1);
 }
@@ -208,7 +213,8 @@ Engine::Routine AssetManager::LoadBundle(std::string bundleName) {
     taskMessage = "Loading " + FileNamePart(bundleName);
     // The name comes from a download: one that leads out of the bundle folders is unreadable.
     if (!Engine::IsSafeContentPath(bundleName))
-        throw std::runtime_error("Could not read the asset bundle \"" + bundleName + "\": not a relative path");
+        throw std::runtime_error("Could not read the asset bundle \"" + bundleName +
+                                 "\": not a relative path");
 
     std::optional<Engine::BundleArchive> archive;
     if (!forceOffline) {
@@ -230,8 +236,8 @@ Engine::Routine AssetManager::LoadBundle(std::string bundleName) {
             localUpdateList->SetVersion(bundleName, entry.version);
             ++completedTasks;
         } else {
-            Engine::Log::Error("Could not access asset bundle. Reverting to LOCAL version.\n:{}\n{}", bundleName,
-                               download.error);
+            Engine::Log::Error("Could not access asset bundle. Reverting to LOCAL version.\n:{}\n{}",
+                               bundleName, download.error);
         }
     }
     co_await Pause(1);

@@ -24,7 +24,8 @@ public:
     struct End {};
     class Iterator {
     public:
-        Iterator(AssetLists lists) : content_(lists == AssetLists::Content), last_(lists != AssetLists::Resources) {
+        Iterator(AssetLists lists)
+            : content_(lists == AssetLists::Content), last_(lists != AssetLists::Resources) {
             Settle();
         }
         T* operator*() const { return dynamic_cast<T*>(Detail::LoadedAt(content_, index_)); }

@@ -6,7 +6,8 @@ namespace Ostrello::ExtensionMethods {
 namespace Detail {
 
 Engine::Random ClockSeededRandom() {
-    return Engine::Random(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return Engine::Random(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 int SecureIndex(int bound) {

@@ -42,8 +42,9 @@ std::vector<T> Concat(const std::vector<T>* x, const std::vector<T>* y) {
 /// Whether any element of the list is in the array, scanning the list in order.
 template <class T>
 bool ContainsAny(const std::vector<T>& list, const std::vector<T>& array) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const T& each) { return std::find(array.begin(), array.end(), each) != array.end(); });
+    return std::any_of(list.begin(), list.end(), [&](const T& each) {
+        return std::find(array.begin(), array.end(), each) != array.end();
+    });
 }
 
 template <class T>
@@ -83,7 +84,8 @@ template <class T>
 std::vector<T>& ShuffleBetter(std::vector<T>& array) {
     if (array.size() > 255) throw std::length_error("ShuffleBetter takes at most 255 elements");
     for (int i = static_cast<int>(array.size()); i >= 2; --i)
-        std::swap(array[static_cast<std::size_t>(Detail::SecureIndex(i))], array[static_cast<std::size_t>(i - 1)]);
+        std::swap(array[static_cast<std::size_t>(Detail::SecureIndex(i))],
+                  array[static_cast<std::size_t>(i - 1)]);
     return array;
 }
 
@@ -98,7 +100,8 @@ std::map<K, V> Initialize(const std::map<K, V>&, const std::vector<K>& keys, con
     std::map<K, V> made;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (made.contains(keys[i]))
-            throw std::invalid_argument("Key " + Detail::KeyText(keys[i]) + " already exists within the dictionary");
+            throw std::invalid_argument("Key " + Detail::KeyText(keys[i]) +
+                                        " already exists within the dictionary");
         made.emplace(keys[i], values[i]);
     }
     return made;

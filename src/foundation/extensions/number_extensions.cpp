@@ -15,7 +15,8 @@ std::int32_t GetBitmask(const std::vector<bool>& values) {
 
 std::vector<bool> GetBooleanMask(std::int32_t mask) {
     std::vector<bool> flags(9);
-    for (int i = 0; i < 9; ++i) flags[static_cast<std::size_t>(i)] = (static_cast<std::uint32_t>(mask) >> i) & 1U;
+    for (int i = 0; i < 9; ++i)
+        flags[static_cast<std::size_t>(i)] = (static_cast<std::uint32_t>(mask) >> i) & 1U;
     return flags;
 }
 
@@ -42,13 +43,15 @@ Engine::Vector3 ToVector3(Axis axis) {
 }
 
 Engine::ScreenOrientation ToScreenOrientation(int deviceOrientation) {
-    if (deviceOrientation >= 1 && deviceOrientation <= 4) return static_cast<Engine::ScreenOrientation>(deviceOrientation);
+    if (deviceOrientation >= 1 && deviceOrientation <= 4)
+        return static_cast<Engine::ScreenOrientation>(deviceOrientation);
     return Engine::ScreenOrientation::AutoRotation;
 }
 
 bool IsApproximately(const Engine::Color& a, const Engine::Color& b, int accuracy) {
     auto same = [accuracy](float x, float y) {
-        return std::nearbyint(static_cast<double>(x) * accuracy) == std::nearbyint(static_cast<double>(y) * accuracy);
+        return std::nearbyint(static_cast<double>(x) * accuracy) ==
+               std::nearbyint(static_cast<double>(y) * accuracy);
     };
     return same(a.r, b.r) && same(a.g, b.g) && same(a.b, b.b) && same(a.a, b.a);
 }

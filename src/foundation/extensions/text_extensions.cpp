@@ -22,7 +22,8 @@ std::string IncrementEndNumber(std::string_view text) {
     long long number = 0;
     for (char c : text.substr(start)) {
         number = number * 10 + (c - '0');
-        if (number > std::numeric_limits<int>::max()) throw std::out_of_range("the trailing number is too long");
+        if (number > std::numeric_limits<int>::max())
+            throw std::out_of_range("the trailing number is too long");
     }
     const std::string digits = std::to_string(number);
     return std::string(text.substr(0, text.size() - digits.size())) + std::to_string(number + 1);

@@ -77,7 +77,8 @@ public:
     /// The value stored under `prefix` and the id, of the default's kind, or the default.
     template <class V>
     V Load(std::string_view prefix, const V& defaultValue) {
-        if constexpr (std::is_same_v<V, std::int32_t> || std::is_same_v<V, float> || std::is_same_v<V, std::string>)
+        if constexpr (std::is_same_v<V, std::int32_t> || std::is_same_v<V, float> ||
+                      std::is_same_v<V, std::string>)
             return std::get<V>(LoadValue(prefix, defaultValue));
         else
             Unsupported(Engine::Detail::Demangle(typeid(V).name()));
