@@ -32,7 +32,7 @@ protected:
         Write("scenes/build.yaml", "[first]\n");
         Write("scenes/first.yaml", "objects:\n  - name: Root\n    components:\n" + components);
     }
-    void Start(std::function<void()> registerMore = {}) {
+    void Start(const std::function<void()>& registerMore = {}) {
         Engine::Application::Options options;
         options.dataDir = data_.Path();
         options.environment = {{"AMBERGROVE_CONTENT_DIR", content_.Path().string()}};

@@ -12,17 +12,18 @@ namespace Testing {
 
 /// A running world with the foundation registered and a preference store of the test's own.
 class FoundationTest : public WorldTest {
+public:
+    ~FoundationTest() override {
+        // Objects go before the store that their end hooks may write.
+        world_.reset();
+    }
+
 protected:
     FoundationTest() {
         Ostrello::RegisterFoundationTypes();
         store_ = std::make_unique<Engine::PreferenceStore>(folder_.Path(), clock_);
         Ostrello::PersistentData::UseStore(store_.get());
     }
-    ~FoundationTest() override {
-        // Objects go before the store that their end hooks may write.
-        world_.reset();
-    }
-
     TemporaryFolder folder_;
     std::unique_ptr<Engine::PreferenceStore> store_;
 };

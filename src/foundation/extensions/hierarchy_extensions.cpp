@@ -5,11 +5,16 @@
 namespace Ostrello::ExtensionMethods {
 
 std::string GetPath(const Engine::SceneObject& object, const Engine::SceneObject& from) {
-    std::string path = object.name;
+    std::vector<const std::string*> names{&object.name};
     const Engine::SceneObject* stop = from.Parent();
     for (const Engine::SceneObject* at = &object; at->Parent() && at->Parent() != stop;) {
         at = at->Parent();
-        path = at->name + "/" + path;
+        names.push_back(&at->name);
+    }
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (it != names.rbegin()) path += '/';
+        path += **it;
     }
     return path;
 }
