@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,10 +38,14 @@ protected:
         options.dataDir = data_.Path();
         options.environment = {{"AMBERGROVE_CONTENT_DIR", content_.Path().string()}};
         options.clock = &clock_;
+        options.audio = Engine::AudioOutput::Loopback;  // no sound card in tests
         options.registerTypes = [registerMore] {
             Ostrello::RegisterFoundationTypes();
             if (registerMore) registerMore();
         };
+        // The sound library would otherwise probe the machine's sound servers, whose threads the
+        // thread sanitizer cannot see into.
+        ::setenv("ALSOFT_DRIVERS", "null", 1);
         app_ = std::make_unique<Engine::Application>(std::move(options));
         ASSERT_TRUE(app_->Start());
     }
