@@ -21,12 +21,16 @@ function(ambergrove_precompile target)
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-# ambergrove_tests(FOLDER [THREADED] SOURCES ... DEPENDS ...)
+# ambergrove_tests(FOLDER [THREADED] [NAME PART] SOURCES ... DEPENDS ...)
 # One test program per folder of src/, its tests labelled with the folder's name. Tests that run
 # threads go into a program of their own marked THREADED, which the thread sanitizer build runs.
 function(ambergrove_tests label)
-    cmake_parse_arguments(ARG "THREADED" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "THREADED" "NAME" "SOURCES;DEPENDS" ${ARGN})
+    # A folder with several test programs (a library of its own inside it) names each part.
     set(target ambergrove-tests-${label})
+    if(ARG_NAME)
+        set(target ambergrove-tests-${label}-${ARG_NAME})
+    endif()
     # One label only: test discovery writes the properties out unquoted and would split a list. As
     # ctest matches labels by regular expression, "base-threaded" answers both -L base and -L threaded.
     set(labels ${label})

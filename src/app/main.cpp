@@ -11,6 +11,7 @@
 #include "app/registration.h"
 #include "base/log.h"
 #include "engine/application.h"
+#include "engine/device.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/world.h"
 #include "engine/window/screen.h"
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
         // loss and pause first, which is when the game saves.
         const Engine::Clock& clock = app.GetClock();
         double last = clock.RealSeconds();
-        while (!stopRequested && window->PumpEvents(app, input, 0.25)) {
+        const Engine::Device& device = world.RunStatic<Engine::Device>();
+        while (!stopRequested && !device.quitRequested && window->PumpEvents(app, input, 0.25)) {
             double now = clock.RealSeconds();
             if (window->IsMinimised()) {
                 last = now;

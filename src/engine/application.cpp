@@ -10,6 +10,7 @@
 #include "engine/registration.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/world.h"
+#include "engine/startup_hooks.h"
 #include "engine/window/screen.h"
 #include "platform/device_identity.h"
 #include "platform/gallery.h"
@@ -83,6 +84,7 @@ Application& Application::Current() {
 bool Application::Start() {
     const std::filesystem::path& folder = folders_.Content();
     if (!content_->LoadFolder(folder)) return false;
+    StartupHooks::RunAll();
     bool requested =
         options_.firstScene.empty() ? world_->LoadScene(0) : world_->LoadScene(options_.firstScene);
     world_->ProcessSceneRequests();

@@ -49,7 +49,8 @@ public:
     static Application& Current();
     static Application* CurrentOrNull() { return current_; }
 
-    /// Loads the content and the first scene; false when there was no content to load.
+    /// Loads the content, runs the start-up hooks and loads the first scene; false when there was
+    /// no content to load.
     bool Start();
     /// One frame that lasted `seconds` of real time.
     void Frame(double seconds);

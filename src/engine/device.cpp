@@ -1,0 +1,15 @@
+#include "engine/device.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+Device& Device::Current() { return World::Current().RunStatic<Device>(); }
+
+std::string Device::RuntimeVersion() {
+    return fmt::format("C++ {} (compiler {}.{})", __cplusplus, __GNUC__, __GNUC_MINOR__);
+}
+
+}  // namespace Engine
