@@ -13,6 +13,7 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/world.h"
 #include "platform/preference_store.h"
+#include "support/resident_libraries.h"
 
 namespace Playtest {
 namespace {
@@ -185,6 +186,7 @@ bool Runner::Screenshot(const Arguments& arguments) {
         settings.visible = false;
         device_ = Engine::GraphicsDevice::Create(settings);
         if (!device_) return Fail("no OpenGL ES 3 device to draw the screenshot with");
+        Testing::KeepLoadedLibrariesResident();
         app_->SetGraphicsDevice(device_.get());
         app_->SetScreenSize({options_.width, options_.height});
     }

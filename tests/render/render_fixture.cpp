@@ -1,38 +1,19 @@
 #include "render/render_fixture.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstdlib>
 
 #include "engine/render/projection.h"
 #include "engine/render/render_target.h"
+#include "support/resident_libraries.h"
 
 namespace Testing {
 
 std::unique_ptr<Engine::GraphicsDevice> RenderTest::device_;
 
-namespace {
-
-// The GL driver is loaded by SDL and unloaded again when the device closes. Keeping every library
-// loaded until the process ends lets the leak checker name the driver's own leaks, which the
-// sanitizer build's suppressions file then names precisely.
-void KeepLibrariesLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0] == '/')
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
-}  // namespace
-
 void RenderTest::SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     device_ = Engine::GraphicsDevice::Create({.windowSize = {64, 64}, .visible = false});
-    KeepLibrariesLoaded();
+    KeepLoadedLibrariesResident();
 }
 
 void RenderTest::TearDownTestSuite() { device_.reset(); }

@@ -1,0 +1,20 @@
+#include "support/resident_libraries.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstddef>
+
+namespace Testing {
+
+void KeepLoadedLibrariesResident() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] == '/')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace Testing
