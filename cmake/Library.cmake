@@ -31,12 +31,10 @@ function(ambergrove_tests label)
     if(ARG_NAME)
         set(target ambergrove-tests-${label}-${ARG_NAME})
     endif()
-    # One label only: test discovery writes the properties out unquoted and would split a list. As
-    # ctest matches labels by regular expression, "base-threaded" answers both -L base and -L threaded.
     set(labels ${label})
     if(ARG_THREADED)
         set(target ${target}-threaded)
-        set(labels ${label}-threaded)
+        list(APPEND labels threaded)
         add_dependencies(ambergrove-threaded-tests ${target})
     endif()
     add_executable(${target} ${ARG_SOURCES})
