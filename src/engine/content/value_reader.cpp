@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <limits>
+#include <optional>
 
 #include "engine/object/event.h"
 #include "engine/object/temporary_value.h"
@@ -61,6 +62,28 @@ bool ReadVector(const YAML::Node& node, void* value) {
     V vector{};
     if (!ReadNumbers(node, &vector[0], static_cast<std::size_t>(V::length()))) return false;
     *static_cast<V*>(value) = vector;
+    return true;
+}
+
+// A colour is "#RRGGBB" or "#RRGGBBAA" (quoted in YAML, where # starts a comment), or 0..1 channels.
+bool ReadColor(const YAML::Node& node, void* value) {
+    auto& color = *static_cast<Color*>(value);
+    if (node.IsScalar()) {
+        std::optional<Color> parsed = Color::ParseHex(node.Scalar());
+        if (!parsed) return false;
+        color = *parsed;
+        return true;
+    }
+    float channels[4] = {0, 0, 0, 1};
+    if (!ReadNumbers(node, channels, 4) && !ReadNumbers(node, channels, 3)) return false;
+    color = {channels[0], channels[1], channels[2], node.size() == 4 ? channels[3] : 1.0f};
+    return true;
+}
+
+bool ReadRect(const YAML::Node& node, void* value) {
+    float numbers[4];
+    if (!ReadNumbers(node, numbers, 4)) return false;
+    *static_cast<Rect*>(value) = {numbers[0], numbers[1], numbers[2], numbers[3]};
     return true;
 }
 
@@ -165,7 +188,11 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             return true;
         }
         case ValueKind::Color:
+            if (&type == &ValueTypeOf<Color>()) return ReadColor(node, value) || expected("\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+            return Fail(node, "values of type " + type.name + " cannot be read from content yet");
         case ValueKind::Rect:
+            if (&type == &ValueTypeOf<Rect>()) return ReadRect(node, value) || expected("[x, y, width, height]");
+            return Fail(node, "values of type " + type.name + " cannot be read from content yet");
         case ValueKind::Curve:
         case ValueKind::Gradient:
             // Colours, rectangles, curves and gradients are read here once base describes them.
