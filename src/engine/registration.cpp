@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_registration.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Transform, Component>("Transform");
     TypeRegistry::Add<Asset, Asset>("Asset");
     RegisterGraphicsTypes();
+    RegisterInterfaceTypes();
 }
 
 }  // namespace Engine
