@@ -78,7 +78,8 @@ void Text::PopulateMesh(UiMesh& mesh, Color tint, float pixelsPerUnit) {
     for (const GlyphQuad& glyph : layout_.glyphs) {
         GlyphStyle style;
         if (!styles_.empty()) style = styles_[std::min<std::size_t>(static_cast<std::size_t>(glyph.index), styles_.size() - 1)];
-        Color shade = tint * style.color;
+        Color shade = tint;
+        if (style.colored) shade = {style.color.r, style.color.g, style.color.b, style.color.a * tint.a};
         mesh.AddRect(origin + glyph.min, origin + glyph.max, glyph.uv, shade);
         if (style.bold) mesh.AddRect(origin + glyph.min + Vector2(bold, 0), origin + glyph.max + Vector2(bold, 0), glyph.uv, shade);
     }
@@ -147,7 +148,7 @@ void TextLabel::Parse(const std::string& source, std::string& plain, std::vector
                 }
             }
         }
-        if (IsLeadByte(source[i])) styles.push_back({colors.back(), bold > 0});
+        if (IsLeadByte(source[i])) styles.push_back({colors.back(), colors.size() > 1, bold > 0});
         plain += source[i];
         ++i;
     }

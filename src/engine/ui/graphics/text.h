@@ -27,7 +27,8 @@ enum class FontStyle : std::uint8_t { Normal, Bold };
 
 /// How one character of a label is drawn, as its markup says.
 struct GlyphStyle {
-    Color color = Color::White;  // multiplies the text's colour
+    Color color = Color::White;
+    bool colored = false;  // `color` takes the place of the text's own, under its alpha
     bool bold = false;
 };
 
