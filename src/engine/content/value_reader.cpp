@@ -188,10 +188,12 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             return true;
         }
         case ValueKind::Color:
-            if (&type == &ValueTypeOf<Color>()) return ReadColor(node, value) || expected("\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+            if (&type == &ValueTypeOf<Color>())
+                return ReadColor(node, value) || expected("\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
             return Fail(node, "values of type " + type.name + " cannot be read from content yet");
         case ValueKind::Rect:
-            if (&type == &ValueTypeOf<Rect>()) return ReadRect(node, value) || expected("[x, y, width, height]");
+            if (&type == &ValueTypeOf<Rect>())
+                return ReadRect(node, value) || expected("[x, y, width, height]");
             return Fail(node, "values of type " + type.name + " cannot be read from content yet");
         case ValueKind::Curve:
         case ValueKind::Gradient:

@@ -67,7 +67,8 @@ CanvasSystem& CanvasSystem::Current() {
 }
 
 void CanvasSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
 
 void CanvasSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
@@ -114,7 +115,8 @@ void CanvasSystem::CollectItems(std::vector<CanvasItem>& out, const Camera* came
             start.canvas = canvas;
             // A nested canvas drawn on its own still fades and clips with what is above it.
             for (SceneObject* above = canvas->GetSceneObject().Parent(); above; above = above->Parent()) {
-                if (auto* group = above->GetComponent<CanvasGroup>(); group && group->Enabled()) start.alpha *= group->alpha;
+                if (auto* group = above->GetComponent<CanvasGroup>(); group && group->Enabled())
+                    start.alpha *= group->alpha;
                 if (above->GetComponent<Mask>() || above->GetComponent<RectMask2D>())
                     if (auto* rect = dynamic_cast<RectTransform*>(&above->GetTransform()))
                         start.clip = Intersect(start.clip, ScreenRect(*rect, overlays ? nullptr : camera));
@@ -129,12 +131,14 @@ void CanvasSystem::Visit(SceneObject& object, Canvas& canvas, CanvasItem inherit
                          std::vector<CanvasItem>& out, bool isRoot) {
     if (!object.ActiveInHierarchy()) return;
     if (!isRoot)
-        if (auto* nested = object.GetComponent<Canvas>(); nested && nested->Enabled() && nested->DrawsSeparately())
+        if (auto* nested = object.GetComponent<Canvas>();
+            nested && nested->Enabled() && nested->DrawsSeparately())
             return;
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled() && !isRoot) {
         inherited.alpha = group->ignoreParentGroups ? group->alpha : inherited.alpha * group->alpha;
-        inherited.blocksRaycasts =
-            group->ignoreParentGroups ? group->blocksRaycasts : inherited.blocksRaycasts && group->blocksRaycasts;
+        inherited.blocksRaycasts = group->ignoreParentGroups
+                                       ? group->blocksRaycasts
+                                       : inherited.blocksRaycasts && group->blocksRaycasts;
     }
     auto* mask = object.GetComponent<Mask>();
     auto* rectMask = object.GetComponent<RectMask2D>();
@@ -164,7 +168,8 @@ FontFace* CanvasSystem::Font(bool bold, float pixelSize) {
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second.get();
     std::unique_ptr<FontFace> face;
-    if (auto file = FontFace::FindTypeface(bold ? "Bold" : "Regular")) face = FontFace::Open(*device, *file, size);
+    if (auto file = FontFace::FindTypeface(bold ? "Bold" : "Regular"))
+        face = FontFace::Open(*device, *file, size);
     if (!face) Log::Warning("The interface's typeface is not installed; text is not drawn");
     return (fonts_[key] = std::move(face)).get();
 }
@@ -174,7 +179,8 @@ void CanvasSystem::OnInput() {
     if (eventSystem_ && eventSystem_->IsActiveAndEnabled()) eventSystem_->Process();
 }
 
-void CanvasSystem::AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawState& base, float pixelsPerUnit) {
+void CanvasSystem::AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawState& base,
+                           float pixelsPerUnit) {
     Graphic& graphic = *item.graphic;
     Color tint = graphic.color * graphic.transitionTint;
     tint.a *= item.alpha;
@@ -187,7 +193,8 @@ void CanvasSystem::AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawS
     DrawState state = base;
     Material* material = graphic.material.Get();
     state.program = material ? material->Program() : nullptr;
-    state.material = material ? &material->Properties() : &GraphicsContext::Current().DefaultMaterial().Properties();
+    state.material =
+        material ? &material->Properties() : &GraphicsContext::Current().DefaultMaterial().Properties();
     const Texture* texture = graphic.MainTexture();
     if (!texture) texture = &GraphicsContext::Current().device->WhiteTexture();
     PropertyTable& block = blocks_[texture];

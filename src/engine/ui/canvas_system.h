@@ -25,9 +25,9 @@ class Texture;
 struct CanvasItem {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;
-    float alpha = 1;                  // the canvas groups' product
-    std::optional<Rect> clip;         // screen pixels from the bottom left, from the masks above
-    bool drawn = true;                // false for a mask that hides its own graphic
+    float alpha = 1;           // the canvas groups' product
+    std::optional<Rect> clip;  // screen pixels from the bottom left, from the masks above
+    bool drawn = true;         // false for a mask that hides its own graphic
     bool blocksRaycasts = true;
 };
 

@@ -75,7 +75,8 @@ void RectTransform::PlaceAlongAxis(int axis, float inset, float size) {
     anchorMin[axis] = anchorMax[axis] = edge;
     sizeDelta[axis] = size;
     anchored[axis] = axis == 0 ? inset + size * pivot_.x : -inset - size * (1 - pivot_.y);
-    if (anchorMin == anchorMin_ && anchorMax == anchorMax_ && sizeDelta == sizeDelta_ && anchored == anchoredPosition_)
+    if (anchorMin == anchorMin_ && anchorMax == anchorMax_ && sizeDelta == sizeDelta_ &&
+        anchored == anchoredPosition_)
         return;
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
@@ -86,7 +87,8 @@ void RectTransform::PlaceAlongAxis(int axis, float inset, float size) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     float parentSize = 0;
-    if (const RectTransform* above = ParentRect()) parentSize = axis == 0 ? above->rect_.width : above->rect_.height;
+    if (const RectTransform* above = ParentRect())
+        parentSize = axis == 0 ? above->rect_.width : above->rect_.height;
     Vector2 sizeDelta = sizeDelta_;
     sizeDelta[axis] = size - parentSize * (anchorMax_[axis] - anchorMin_[axis]);
     SetSizeDelta(sizeDelta);

@@ -11,9 +11,9 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/controls/toggle_group.h"
 #include "engine/ui/events/event_system.h"
-#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -21,12 +21,13 @@
 namespace Engine {
 
 void RegisterInterfaceTypes() {
-    TypeRegistry::AddEnum<RenderMode>(
-        "RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}});
+    TypeRegistry::AddEnum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                                     {"WorldSpace", RenderMode::WorldSpace}});
     TypeRegistry::AddEnum<ScaleMode>("ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
                                                    {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
     TypeRegistry::AddEnum<ImageType>(
-        "ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+        "ImageType",
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
     TypeRegistry::AddEnum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                                      {"Vertical", FillMethod::Vertical},
                                                      {"Radial360", FillMethod::Radial360}});
@@ -40,17 +41,20 @@ void RegisterInterfaceTypes() {
                                                      {"LowerCenter", TextAnchor::LowerCenter},
                                                      {"LowerRight", TextAnchor::LowerRight}});
     TypeRegistry::AddEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}});
-    TypeRegistry::AddEnum<Transition>("Transition", {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
-    TypeRegistry::AddEnum<SliderDirection>("SliderDirection", {{"LeftToRight", SliderDirection::LeftToRight},
-                                                               {"RightToLeft", SliderDirection::RightToLeft},
-                                                               {"BottomToTop", SliderDirection::BottomToTop},
-                                                               {"TopToBottom", SliderDirection::TopToBottom}});
+    TypeRegistry::AddEnum<Transition>("Transition",
+                                      {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
+    TypeRegistry::AddEnum<SliderDirection>("SliderDirection",
+                                           {{"LeftToRight", SliderDirection::LeftToRight},
+                                            {"RightToLeft", SliderDirection::RightToLeft},
+                                            {"BottomToTop", SliderDirection::BottomToTop},
+                                            {"TopToBottom", SliderDirection::TopToBottom}});
     TypeRegistry::AddEnum<MovementType>("MovementType", {{"Unrestricted", MovementType::Unrestricted},
                                                          {"Elastic", MovementType::Elastic},
                                                          {"Clamped", MovementType::Clamped}});
-    TypeRegistry::AddEnum<GridConstraint>("GridConstraint", {{"Flexible", GridConstraint::Flexible},
-                                                             {"FixedColumnCount", GridConstraint::FixedColumnCount},
-                                                             {"FixedRowCount", GridConstraint::FixedRowCount}});
+    TypeRegistry::AddEnum<GridConstraint>("GridConstraint",
+                                          {{"Flexible", GridConstraint::Flexible},
+                                           {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                           {"FixedRowCount", GridConstraint::FixedRowCount}});
     TypeRegistry::AddEnum<FitMode>("FitMode", {{"Unconstrained", FitMode::Unconstrained},
                                                {"MinSize", FitMode::MinSize},
                                                {"PreferredSize", FitMode::PreferredSize}});

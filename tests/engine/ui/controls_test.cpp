@@ -31,9 +31,11 @@ TEST_F(Controls, AToggleGroupKeepsOneOnAndSaysWhatChanged) {
     std::vector<std::string> changes;
     Engine::Toggle* toggles[3];
     for (int i = 0; i < 3; ++i) {
-        toggles[i] = &Control<Engine::Toggle>("Toggle " + std::to_string(i), {-300.0f + 300.0f * static_cast<float>(i), 0}, {200, 200});
+        toggles[i] = &Control<Engine::Toggle>("Toggle " + std::to_string(i),
+                                              {-300.0f + 300.0f * static_cast<float>(i), 0}, {200, 200});
         toggles[i]->SetGroup(&group);
-        toggles[i]->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggles[i]->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     }
     Step();  // the group starts with its first toggle on
     EXPECT_TRUE(toggles[0]->IsOn());
@@ -112,7 +114,9 @@ TEST_F(Controls, AScrollViewGlidesOnAfterADragAndSpringsBackFromAnEdge) {
 
 TEST_F(Controls, AnInputFieldTakesTypedTextUpToItsLimit) {
     auto& field = Control<Engine::InputField>("Field", {0, 0}, {600, 120});
-    auto& shown = Element(field.GetSceneObject(), "Text", {0, 0}, {600, 120}).GetSceneObject().AddComponent<Engine::Text>();
+    auto& shown = Element(field.GetSceneObject(), "Text", {0, 0}, {600, 120})
+                      .GetSceneObject()
+                      .AddComponent<Engine::Text>();
     shown.raycastTarget = false;
     field.textComponent = &shown;
     field.characterLimit = 4;

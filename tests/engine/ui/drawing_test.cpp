@@ -16,14 +16,20 @@ using Testing::Near;
 class InterfaceDrawing : public Testing::UiTest {
 protected:
     Engine::UiImage& AddImage(Vector2 centre, Vector2 size, Engine::Sprite* sprite) {
-        auto& image = Element(*canvas_, "Image", centre, size).GetSceneObject().AddComponent<Engine::UiImage>();
+        auto& image =
+            Element(*canvas_, "Image", centre, size).GetSceneObject().AddComponent<Engine::UiImage>();
         image.sprite = sprite;
         return image;
     }
-    bool IsRed(const Engine::Image& image, Vector2 units) { return Near(PixelAt(image, units), Testing::red, 0.05f); }
-    bool IsBlack(const Engine::Image& image, Vector2 units) { return Near(PixelAt(image, units), Testing::black, 0.05f); }
+    bool IsRed(const Engine::Image& image, Vector2 units) {
+        return Near(PixelAt(image, units), Testing::red, 0.05f);
+    }
+    bool IsBlack(const Engine::Image& image, Vector2 units) {
+        return Near(PixelAt(image, units), Testing::black, 0.05f);
+    }
 
-    std::unique_ptr<Engine::Sprite> red_ = Engine::Sprite::FromBytes("art/red.svg", Testing::SquareSvg("#ff0000"));
+    std::unique_ptr<Engine::Sprite> red_ =
+        Engine::Sprite::FromBytes("art/red.svg", Testing::SquareSvg("#ff0000"));
 };
 
 TEST_F(InterfaceDrawing, ImagesDrawWhereTheirRectanglesSayAtEveryScreenSize) {
@@ -71,7 +77,9 @@ TEST_F(InterfaceDrawing, ImagesDrawWhereTheirRectanglesSayAtEveryScreenSize) {
 TEST_F(InterfaceDrawing, AMaskClipsItsChildrenAndAGroupFadesThem) {
     Engine::RectTransform& window = Element(*canvas_, "Window", {0, 0}, {200, 200});
     window.GetSceneObject().AddComponent<Engine::RectMask2D>();
-    auto& inside = Element(window.GetSceneObject(), "Inside", {0, 0}, {600, 600}).GetSceneObject().AddComponent<Engine::UiImage>();
+    auto& inside = Element(window.GetSceneObject(), "Inside", {0, 0}, {600, 600})
+                       .GetSceneObject()
+                       .AddComponent<Engine::UiImage>();
     inside.sprite = red_.get();
     Engine::Image image = Draw();
     EXPECT_TRUE(IsRed(image, {90, 90}));
@@ -96,7 +104,9 @@ TEST_F(InterfaceDrawing, TextWrapsAndFitsInsideItsRectangle) {
     int inside = 0;
     for (int y = 0; y < image.height; y += 2)
         for (int x = 0; x < image.width; x += 2) {
-            Vector2 units = (Vector2(static_cast<float>(x), static_cast<float>(image.height - 1 - y)) - Vector2(270, 480)) * 2.0f;
+            Vector2 units = (Vector2(static_cast<float>(x), static_cast<float>(image.height - 1 - y)) -
+                             Vector2(270, 480)) *
+                            2.0f;
             bool lit = image.Pixel(x, y).r > 0.2f;
             bool within = std::abs(units.x) <= 202 && std::abs(units.y) <= 152;
             if (lit && !within) ADD_FAILURE() << "ink outside the box at " << units.x << ", " << units.y;
@@ -114,7 +124,8 @@ TEST_F(InterfaceDrawing, TextWrapsAndFitsInsideItsRectangle) {
 }
 
 TEST_F(InterfaceDrawing, LabelsColourTheirMarkupAndDrawNulAsNothing) {
-    auto& label = Element(*canvas_, "Label", {0, 0}, {800, 200}).GetSceneObject().AddComponent<Engine::TextLabel>();
+    auto& label =
+        Element(*canvas_, "Label", {0, 0}, {800, 200}).GetSceneObject().AddComponent<Engine::TextLabel>();
     label.fontSize = 120;
     label.alignment = Engine::TextAnchor::MiddleCenter;
     label.color = {1, 0, 0, 1};  // a colour tag takes its place

@@ -124,7 +124,8 @@ TEST_F(Events, TheTopmostCanvasTakesThePointerAndWorldObjectsAreHitThroughTheMai
 
     // A made-up event reaches every handler on an object.
     Engine::PointerEventData event;
-    EXPECT_TRUE(Engine::ExecuteEvents::Execute<Engine::IPointerClickHandler>(thing, event, &Engine::IPointerClickHandler::OnPointerClick));
+    EXPECT_TRUE(Engine::ExecuteEvents::Execute<Engine::IPointerClickHandler>(
+        thing, event, &Engine::IPointerClickHandler::OnPointerClick));
     EXPECT_EQ(thingRecorder.events.back(), "click");
 }
 

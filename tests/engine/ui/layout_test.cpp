@@ -29,7 +29,9 @@ protected:
     }
     std::vector<Engine::RectTransform*> Children(Engine::RectTransform& parent, int count) {
         std::vector<Engine::RectTransform*> children;
-        for (int i = 0; i < count; ++i) children.push_back(&Element(parent.GetSceneObject(), "Child " + std::to_string(i), {0, 0}, {50, 50}));
+        for (int i = 0; i < count; ++i)
+            children.push_back(
+                &Element(parent.GetSceneObject(), "Child " + std::to_string(i), {0, 0}, {50, 50}));
         return children;
     }
 };
@@ -53,7 +55,8 @@ TEST_F(Layout, AnchorsAndPivotsPlaceRectangles) {
         EXPECT_EQ(child.GetRect(), each.rect) << each.rect.x << ", " << each.rect.y;
         EXPECT_EQ(Vector2(child.LocalPosition()), each.localPosition);
     }
-    Engine::RectTransform& stretched = *dynamic_cast<Engine::RectTransform*>(&parent.GetSceneObject().Child(2).GetTransform());
+    Engine::RectTransform& stretched =
+        *dynamic_cast<Engine::RectTransform*>(&parent.GetSceneObject().Child(2).GetTransform());
     EXPECT_EQ(stretched.OffsetMin(), Vector2(10, 10));
     EXPECT_EQ(stretched.OffsetMax(), Vector2(-10, -10));
     // The parent grows: the stretched child grows with it, the corner one stays at its corner.
@@ -81,7 +84,8 @@ TEST_F(Layout, GroupsSettleAndKeepTheirResultWhenSwitchedOff) {
     vertical.spacing = 10;
     vertical.childForceExpandHeight = false;
     auto children = Children(column, 3);
-    for (auto* child : children) child->GetSceneObject().AddComponent<Engine::LayoutElement>().preferredHeight = 100;
+    for (auto* child : children)
+        child->GetSceneObject().AddComponent<Engine::LayoutElement>().preferredHeight = 100;
     children[2]->GetSceneObject().GetComponent<Engine::LayoutElement>()->flexibleHeight = 1;
     Step(2);
     EXPECT_EQ(InParent(*children[0]), (Rect{-230, 270, 460, 100}));
@@ -129,8 +133,10 @@ TEST_F(Layout, AFitterSizesAnElementToItsTextAndAGroupToItsChildren) {
     Engine::RectTransform& list = Element(*canvas_, "List", {0, 0}, {300, 0});
     auto& group = list.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
     group.spacing = 10;
-    list.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().verticalFit = Engine::FitMode::PreferredSize;
-    for (auto* child : Children(list, 4)) child->GetSceneObject().AddComponent<Engine::LayoutElement>().preferredHeight = 60;
+    list.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().verticalFit =
+        Engine::FitMode::PreferredSize;
+    for (auto* child : Children(list, 4))
+        child->GetSceneObject().AddComponent<Engine::LayoutElement>().preferredHeight = 60;
     Step(2);
     EXPECT_EQ(list.Size().y, 4 * 60 + 3 * 10);
 }

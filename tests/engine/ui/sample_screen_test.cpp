@@ -22,7 +22,9 @@ TEST_F(SampleScreen, LoadsFromContentDrawsAndTakesPresses) {
     Engine::ContentLibrary library;
     Engine::AddGraphicsImporters(library);
     ASSERT_TRUE(library.LoadFolder(AMBERGROVE_SOURCE_DIR "/tests/engine/ui/content"));
-    ASSERT_EQ(library.ErrorCount(), 0) << (log_.Messages(Engine::Log::Level::Error).empty() ? "" : log_.Messages(Engine::Log::Level::Error).front());
+    ASSERT_EQ(library.ErrorCount(), 0) << (log_.Messages(Engine::Log::Level::Error).empty()
+                                               ? ""
+                                               : log_.Messages(Engine::Log::Level::Error).front());
     SetScreen({1080, 1920});
     Engine::GraphicsContext::Current().artScale = 1;
     Engine::GraphicsContext::Current().artGeneration++;
@@ -31,10 +33,13 @@ TEST_F(SampleScreen, LoadsFromContentDrawsAndTakesPresses) {
 
     Engine::Image image = Draw();
     const char* keep = std::getenv("AMBERGROVE_UI_SAMPLE");
-    std::filesystem::path file = keep ? std::filesystem::path(keep) : std::filesystem::path(::testing::TempDir()) / "sample-screen.png";
+    std::filesystem::path file = keep ? std::filesystem::path(keep)
+                                      : std::filesystem::path(::testing::TempDir()) / "sample-screen.png";
     EXPECT_TRUE(Engine::WritePngFile(image, file));
-    EXPECT_TRUE(Near(PixelAt(image, {-300, 250}), {1, 248 / 255.0f, 236 / 255.0f, 1}, 0.02f));  // the panel's cream
-    EXPECT_TRUE(Near(PixelAt(image, {0, 800}), {168 / 255.0f, 218 / 255.0f, 220 / 255.0f, 1}, 0.02f));  // the sky
+    EXPECT_TRUE(
+        Near(PixelAt(image, {-300, 250}), {1, 248 / 255.0f, 236 / 255.0f, 1}, 0.02f));  // the panel's cream
+    EXPECT_TRUE(
+        Near(PixelAt(image, {0, 800}), {168 / 255.0f, 218 / 255.0f, 220 / 255.0f, 1}, 0.02f));  // the sky
 
     std::vector<Engine::Button*> buttons;
     screen.GetComponentsInChildren(buttons);

@@ -58,7 +58,8 @@ public:
     std::string Presses() const {
         std::string joined;
         for (const std::string& event : events)
-            if (event != "enter" && event != "exit" && event != "drag") joined += (joined.empty() ? "" : " ") + event;
+            if (event != "enter" && event != "exit" && event != "drag")
+                joined += (joined.empty() ? "" : " ") + event;
         return joined;
     }
 
@@ -101,8 +102,8 @@ protected:
     }
 
     /// A child element with its pivot at `centre` units from the parent's centre.
-    Engine::RectTransform& Element(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 centre,
-                                   Engine::Vector2 size) {
+    Engine::RectTransform& Element(Engine::SceneObject& parent, const std::string& name,
+                                   Engine::Vector2 centre, Engine::Vector2 size) {
         Engine::SceneObject& object = parent.CreateChild(name);
         auto& rect = object.AddComponent<Engine::RectTransform>();
         rect.SetSizeDelta(size);
@@ -135,7 +136,8 @@ protected:
         Input().PointerDown(0, Pixels(from));
         Step(1, seconds);
         for (int i = 1; i <= steps; ++i) {
-            Input().PointerMove(0, Pixels(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
+            Input().PointerMove(
+                0, Pixels(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
             Step(1, seconds);
         }
         Input().PointerUp(0, Pixels(to));

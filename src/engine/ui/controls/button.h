@@ -16,7 +16,7 @@ public:
     void Press();
 
     Event<> onClick;
-    float bounceScale = 0.08f;    // how far the object dips and then overshoots, as a fraction
+    float bounceScale = 0.08f;     // how far the object dips and then overshoots, as a fraction
     float bounceDuration = 0.25f;  // seconds of real time
 
 protected:

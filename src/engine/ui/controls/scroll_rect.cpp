@@ -13,7 +13,8 @@ namespace {
 // Past an edge, a drag moves the content less the further it goes.
 float Rubber(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
 }
 
 // Critically damped spring towards `target`, as a camera follows, over about `smoothTime` seconds.
@@ -103,7 +104,8 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 
 Vector2 ScrollRect::LocalPointer(const PointerEventData& event, bool& ok) const {
     Vector2 local{0, 0};
-    ok = RectTransformUtility::ScreenPointToLocalPoint(Viewport(), event.position, event.PressEventCamera(), local);
+    ok = RectTransformUtility::ScreenPointToLocalPoint(Viewport(), event.position, event.PressEventCamera(),
+                                                       local);
     return local;
 }
 
@@ -152,7 +154,8 @@ void ScrollRect::OnLateFrame() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
-                next[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, seconds);
+                next[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, seconds);
                 if (std::abs(speed) < 1) speed = 0;
                 velocity_[axis] = speed;
             } else if (inertia) {

@@ -27,7 +27,9 @@ void Selectable::SetInteractable(bool interactable) {
     if (!interactable) pressed_ = false;
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(GetSceneObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(GetSceneObject());
+}
 
 Graphic* Selectable::Target() {
     if (Graphic* graphic = targetGraphic.Get()) return graphic;
@@ -43,13 +45,15 @@ Color Selectable::WantedTint() const {
 
 void Selectable::OnEnabled() {
     Component::OnEnabled();
-    if (Graphic* graphic = Target(); graphic && transition == Transition::ColorTint) graphic->transitionTint = WantedTint();
+    if (Graphic* graphic = Target(); graphic && transition == Transition::ColorTint)
+        graphic->transitionTint = WantedTint();
 }
 
 void Selectable::OnDisabled() {
     Component::OnDisabled();
     pressed_ = hovered_ = false;
-    if (Graphic* graphic = Target(); graphic && transition == Transition::ColorTint) graphic->transitionTint = Color::White;
+    if (Graphic* graphic = Target(); graphic && transition == Transition::ColorTint)
+        graphic->transitionTint = Color::White;
 }
 
 void Selectable::OnFrame() {
@@ -57,8 +61,10 @@ void Selectable::OnFrame() {
     if (!graphic || transition != Transition::ColorTint) return;
     Color wanted = WantedTint();
     if (graphic->transitionTint == wanted) return;
-    float step = colors.fadeDuration > 0 ? World::Current().GetTime().unscaledDeltaTime / colors.fadeDuration : 1;
-    Vector4 now{graphic->transitionTint.r, graphic->transitionTint.g, graphic->transitionTint.b, graphic->transitionTint.a};
+    float step =
+        colors.fadeDuration > 0 ? World::Current().GetTime().unscaledDeltaTime / colors.fadeDuration : 1;
+    Vector4 now{graphic->transitionTint.r, graphic->transitionTint.g, graphic->transitionTint.b,
+                graphic->transitionTint.a};
     Vector4 target{wanted.r, wanted.g, wanted.b, wanted.a};
     // Each channel covers its whole way in one fade duration.
     Vector4 next = now + glm::clamp(target - now, Vector4(-step), Vector4(step));

@@ -90,7 +90,9 @@ void Slider::FollowPointer(const PointerEventData& event) {
     RectTransform* track = moving ? moving->ParentRect() : nullptr;
     if (!track) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPoint(*track, event.position, event.PressEventCamera(), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPoint(*track, event.position, event.PressEventCamera(),
+                                                       local))
+        return;
     int axis = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
     const Rect& area = track->GetRect();
     float span = axis == 0 ? area.width : area.height;

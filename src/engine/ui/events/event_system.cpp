@@ -77,10 +77,12 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hi
         if (item->clip && !item->clip->Contains(screenPoint)) continue;
         Canvas& root = item->canvas->RootCanvas();
         const Camera* camera = nullptr;
-        if (root.renderMode == RenderMode::WorldSpace) camera = root.worldCamera ? root.worldCamera.Get() : main;
+        if (root.renderMode == RenderMode::WorldSpace)
+            camera = root.worldCamera ? root.worldCamera.Get() : main;
         if (root.renderMode == RenderMode::WorldSpace && !camera) continue;
         Vector2 local;
-        if (!RectTransformUtility::ScreenPointToLocalPoint(graphic.GetRectTransform(), screenPoint, camera, local))
+        if (!RectTransformUtility::ScreenPointToLocalPoint(graphic.GetRectTransform(), screenPoint, camera,
+                                                           local))
             continue;
         if (!graphic.HitsLocalPoint(local)) continue;
         hits.push_back({&graphic.GetSceneObject(), &graphic, camera, 0});
@@ -146,7 +148,8 @@ void EventSystem::Hover(PointerEventData& data, SceneObject* hit) {
     data.pointerEnter = hit;
     for (auto object = now.rbegin(); object != now.rend(); ++object)
         if (std::find(was.begin(), was.end(), *object) == was.end())
-            ExecuteEvents::Execute<IPointerEnterHandler>(**object, data, &IPointerEnterHandler::OnPointerEnter);
+            ExecuteEvents::Execute<IPointerEnterHandler>(**object, data,
+                                                         &IPointerEnterHandler::OnPointerEnter);
 }
 
 void EventSystem::Press(PointerEventData& data, SceneObject* hit) {
@@ -157,7 +160,8 @@ void EventSystem::Press(PointerEventData& data, SceneObject* hit) {
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     Hover(data, hit);
-    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, data, &IPointerDownHandler::OnPointerDown);
+    SceneObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, data, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
@@ -170,7 +174,8 @@ void EventSystem::Move(PointerEventData& data, SceneObject* hit) {
     Hover(data, hit);
     SceneObject* drag = data.pointerDrag.Get();
     if (!drag) return;
-    if (!data.dragging && glm::length(data.position - data.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
+    if (!data.dragging &&
+        glm::length(data.position - data.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
         data.dragging = true;
         ExecuteEvents::Execute<IBeginDragHandler>(*drag, data, &IBeginDragHandler::OnBeginDrag);
         // A drag taken by another object ends the press: no click follows.

@@ -51,7 +51,8 @@ SceneObject* GetEventHandler(SceneObject* object) {
 
 /// Sends the event to the first handler found from `object` upwards, and returns its object.
 template <class H>
-SceneObject* ExecuteHierarchy(SceneObject* object, PointerEventData& event, void (H::*method)(PointerEventData&)) {
+SceneObject* ExecuteHierarchy(SceneObject* object, PointerEventData& event,
+                              void (H::*method)(PointerEventData&)) {
     SceneObject* handler = GetEventHandler<H>(object);
     if (handler) Execute<H>(*handler, event, method);
     return handler;

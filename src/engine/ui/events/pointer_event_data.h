@@ -12,9 +12,9 @@ class SceneObject;
 /// What the pointer hit: an interface graphic or a world object, topmost first.
 struct RaycastResult {
     Ref<SceneObject> object;
-    Graphic* graphic = nullptr;    // null for a world object
+    Graphic* graphic = nullptr;      // null for a world object
     const Camera* camera = nullptr;  // what it was seen through; null for a screen canvas
-    float distance = 0;            // from the camera, for world objects
+    float distance = 0;              // from the camera, for world objects
 };
 
 /// One pointer's state as the event system sends it to handlers. Positions are screen pixels from

@@ -17,7 +17,8 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
 
 RectTransform& Graphic::GetRectTransform() const {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
-    if (!rect) throw std::logic_error("an interface graphic needs a RectTransform on " + GetSceneObject().Path());
+    if (!rect)
+        throw std::logic_error("an interface graphic needs a RectTransform on " + GetSceneObject().Path());
     return *rect;
 }
 

@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 
-constexpr float Unbounded = 1e6f;           // canvas units: a box nothing reaches
-constexpr float BoldOffset = 0.035f;        // of the size: how far the second stroke of faux bold sits
+constexpr float Unbounded = 1e6f;     // canvas units: a box nothing reaches
+constexpr float BoldOffset = 0.035f;  // of the size: how far the second stroke of faux bold sits
 constexpr bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 }  // namespace
@@ -61,7 +61,8 @@ void Text::Parse(const std::string& source, std::string& plain, std::vector<Glyp
 void Text::LayOut(Vector2 box, float pixelsPerUnit) {
     FontFace* face = Face(pixelsPerUnit);
     int pixelSize = face ? face->PixelSize() : 0;
-    Key key{text, fontStyle, fontSize, lineSpacing, minSize, maxSize, alignment, wrap, bestFit, box, pixelSize};
+    Key key{text,      fontStyle, fontSize, lineSpacing, minSize,  maxSize,
+            alignment, wrap,      bestFit,  box,         pixelSize};
     if (laidOut_ && key == key_ && face == face_) return;
     key_ = std::move(key);
     face_ = face;
@@ -77,11 +78,14 @@ void Text::PopulateMesh(UiMesh& mesh, Color tint, float pixelsPerUnit) {
     float bold = layout_.size * BoldOffset;
     for (const GlyphQuad& glyph : layout_.glyphs) {
         GlyphStyle style;
-        if (!styles_.empty()) style = styles_[std::min<std::size_t>(static_cast<std::size_t>(glyph.index), styles_.size() - 1)];
+        if (!styles_.empty())
+            style = styles_[std::min<std::size_t>(static_cast<std::size_t>(glyph.index), styles_.size() - 1)];
         Color shade = tint;
         if (style.colored) shade = {style.color.r, style.color.g, style.color.b, style.color.a * tint.a};
         mesh.AddRect(origin + glyph.min, origin + glyph.max, glyph.uv, shade);
-        if (style.bold) mesh.AddRect(origin + glyph.min + Vector2(bold, 0), origin + glyph.max + Vector2(bold, 0), glyph.uv, shade);
+        if (style.bold)
+            mesh.AddRect(origin + glyph.min + Vector2(bold, 0), origin + glyph.max + Vector2(bold, 0),
+                         glyph.uv, shade);
     }
 }
 
@@ -90,7 +94,8 @@ const Texture* Text::MainTexture() { return face_ ? &face_->GetTexture() : nullp
 Vector2 Text::PreferredSize(float width) {
     FontFace* face = Face(PixelsPerUnit());
     if (!face) return {0, 0};
-    Key key{text, fontStyle, fontSize, lineSpacing, minSize, maxSize, alignment, wrap, bestFit, {width, 0}, face->PixelSize()};
+    Key key{text,      fontStyle, fontSize, lineSpacing, minSize,          maxSize,
+            alignment, wrap,      bestFit,  {width, 0},  face->PixelSize()};
     if (key == measuredKey_ && measured_.x >= 0) return measured_;
     std::string plain;
     std::vector<GlyphStyle> styles;
@@ -120,7 +125,9 @@ void TextLabel::Parse(const std::string& source, std::string& plain, std::vector
     }
     std::vector<Color> colors{Color::White};
     int bold = 0;
-    auto startsWith = [&](std::size_t at, std::string_view tag) { return source.compare(at, tag.size(), tag) == 0; };
+    auto startsWith = [&](std::size_t at, std::string_view tag) {
+        return source.compare(at, tag.size(), tag) == 0;
+    };
     for (std::size_t i = 0; i < source.size();) {
         if (source[i] == '<') {
             std::size_t close = source.find('>', i);

@@ -156,8 +156,8 @@ void UiImage::AddFilled(UiMesh& mesh, Rect area, Vector4 uv, Color tint) {
         Vector2 b = edge(stops[i + 1]);
         // Anticlockwise corners keep the face towards the camera.
         if (direction < 0) std::swap(a, b);
-        mesh.AddQuad({centre, a, b, b}, {UvAt(area, uv, centre), UvAt(area, uv, a), UvAt(area, uv, b), UvAt(area, uv, b)},
-                     tint);
+        mesh.AddQuad({centre, a, b, b},
+                     {UvAt(area, uv, centre), UvAt(area, uv, a), UvAt(area, uv, b), UvAt(area, uv, b)}, tint);
     }
 }
 

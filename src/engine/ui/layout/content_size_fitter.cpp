@@ -5,7 +5,8 @@
 namespace Engine {
 
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
-    type.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+    type.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
 void ContentSizeFitter::SetLayout(int axis) {
@@ -24,7 +25,8 @@ void Calculate(SceneObject& object, int axis) {
     if (!object.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Calculate(object.Child(i), axis);
     for (const auto& component : object.Components())
-        if (auto* controller = dynamic_cast<LayoutController*>(component.get()); controller && controller->IsActiveAndEnabled())
+        if (auto* controller = dynamic_cast<LayoutController*>(component.get());
+            controller && controller->IsActiveAndEnabled())
             controller->CalculateLayout(axis);
 }
 

@@ -24,12 +24,14 @@ int GridLayoutGroup::Columns(int count) const {
 
 void GridLayoutGroup::CalculateLayout(int axis) {
     auto count = static_cast<int>(Children().size());
-    int columns = axis == 0 ? (constraint == GridConstraint::Flexible ? std::max(1, static_cast<int>(std::ceil(std::sqrt(count))))
-                                                                      : Columns(count))
+    int columns = axis == 0 ? (constraint == GridConstraint::Flexible
+                                   ? std::max(1, static_cast<int>(std::ceil(std::sqrt(count))))
+                                   : Columns(count))
                             : Columns(count);
     int lines = axis == 0 ? columns : (count + columns - 1) / std::max(1, columns);
     float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
-    float size = pad + static_cast<float>(lines) * cellSize[axis] + static_cast<float>(std::max(0, lines - 1)) * spacing[axis];
+    float size = pad + static_cast<float>(lines) * cellSize[axis] +
+                 static_cast<float>(std::max(0, lines - 1)) * spacing[axis];
     totals_[axis] = {axis == 0 && constraint == GridConstraint::Flexible ? pad + cellSize.x : size, size, 0};
 }
 
@@ -39,7 +41,8 @@ void GridLayoutGroup::SetLayout(int axis) {
     int columns = Columns(count);
     int rows = (count + columns - 1) / columns;
     int lines = axis == 0 ? std::min(columns, count) : rows;
-    float used = static_cast<float>(lines) * cellSize[axis] + static_cast<float>(std::max(0, lines - 1)) * spacing[axis];
+    float used = static_cast<float>(lines) * cellSize[axis] +
+                 static_cast<float>(std::max(0, lines - 1)) * spacing[axis];
     float start = StartOffset(axis, used);
     for (int i = 0; i < count; ++i) {
         int cell = axis == 0 ? i % columns : i / columns;

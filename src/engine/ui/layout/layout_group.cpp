@@ -114,8 +114,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         for (RectTransform* child : children) {
             LayoutSizes sizes = LayoutSize::Of(*child, axis);
             if (expand) sizes.flexible = std::max(sizes.flexible, 1.0f);
-            float size = control ? std::clamp(inner, sizes.min, sizes.flexible > 0 ? std::max(inner, sizes.min) : sizes.preferred)
-                                 : child->Size()[axis];
+            float size = control
+                             ? std::clamp(inner, sizes.min,
+                                          sizes.flexible > 0 ? std::max(inner, sizes.min) : sizes.preferred)
+                             : child->Size()[axis];
             child->PlaceAlongAxis(axis, StartOffset(axis, size), size);
         }
         return;
@@ -127,7 +129,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float available = inner - gaps;
     // Below the preferred sizes, each child gives up the same part of its room above its minimum;
     // above them, the flexible children share what is left.
-    float shrink = preferredSum > minSum ? std::clamp((available - minSum) / (preferredSum - minSum), 0.0f, 1.0f) : 1.0f;
+    float shrink =
+        preferredSum > minSum ? std::clamp((available - minSum) / (preferredSum - minSum), 0.0f, 1.0f) : 1.0f;
     float surplus = std::max(0.0f, available - preferredSum);
     float share = total.flexible > 0 ? surplus / total.flexible : 0;
     float used = total.flexible > 0 ? std::max(available, preferredSum) : preferredSum;
