@@ -7,13 +7,13 @@
 #include <new>
 #include <vector>
 
+#include "allocations.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/projection.h"
 #include "engine/render/property_table.h"
 #include "engine/render/sprite_batcher.h"
 #include "engine/render/texture_atlas.h"
-#include "allocations.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "app/registration.h"
 #include "base/date_time.h"
 #include "base/log.h"
-#include "playtest/playtest_runner.h"
 #include "platform/clock.h"
+#include "playtest/playtest_runner.h"
 
 // ambergrove-playtest [--data-dir DIR] [--seed N] [--size WxH] [--clock 2026-06-01T12:00:00] SCRIPT
 int main(int argc, char** argv) {

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "base/log.h"
-#include "engine/input/input_state.h"
 #include "engine/graphics/render_system.h"
+#include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
@@ -40,7 +40,8 @@ bool ParseSeconds(const std::string& text, double& seconds) {
 
 }  // namespace
 
-Runner::Runner(Options options, std::ostream& out) : options_(std::move(options)), out_(out), clock_(options_.clock) {
+Runner::Runner(Options options, std::ostream& out)
+    : options_(std::move(options)), out_(out), clock_(options_.clock) {
     listener_ = Engine::Log::AddListener([this](Engine::Log::Level level, std::string_view) {
         if (level == Engine::Log::Level::Error) ++errors_;
     });
@@ -146,10 +147,18 @@ bool Runner::Stored(const Arguments& arguments) {
     const Engine::PreferenceStore& store = app_->Preferences();
     const std::string& key = arguments[0];
     switch (store.KindOf(key)) {
-        case Engine::PreferenceStore::StoredKind::None: out_ << '\n'; break;
-        case Engine::PreferenceStore::StoredKind::Int: out_ << store.GetInt(key) << '\n'; break;
-        case Engine::PreferenceStore::StoredKind::Float: out_ << store.GetFloat(key) << '\n'; break;
-        case Engine::PreferenceStore::StoredKind::String: out_ << store.GetString(key) << '\n'; break;
+        case Engine::PreferenceStore::StoredKind::None:
+            out_ << '\n';
+            break;
+        case Engine::PreferenceStore::StoredKind::Int:
+            out_ << store.GetInt(key) << '\n';
+            break;
+        case Engine::PreferenceStore::StoredKind::Float:
+            out_ << store.GetFloat(key) << '\n';
+            break;
+        case Engine::PreferenceStore::StoredKind::String:
+            out_ << store.GetString(key) << '\n';
+            break;
     }
     return true;
 }
