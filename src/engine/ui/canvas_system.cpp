@@ -186,7 +186,7 @@ void CanvasSystem::AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawS
     tint.a *= item.alpha;
     if (!item.drawn || tint.a <= 0) return;
     if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) return;
-    static thread_local UiMesh mesh;
+    UiMesh& mesh = mesh_;
     mesh.Clear();
     graphic.PopulateMesh(mesh, tint, pixelsPerUnit);
     if (mesh.vertices.empty()) return;

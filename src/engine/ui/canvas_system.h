@@ -10,6 +10,7 @@
 #include "engine/render/draw_queue.h"
 #include "engine/render/property_table.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics/ui_mesh.h"
 
 namespace Engine {
 
@@ -70,6 +71,7 @@ private:
     EventSystem* eventSystem_ = nullptr;
     std::vector<CanvasItem> items_;
     DrawQueue queue_;
+    UiMesh mesh_;  // one graphic's quads, reused
     PropertyTable globals_;
     std::unordered_map<const Texture*, PropertyTable> blocks_;
     std::unordered_map<int, std::unique_ptr<FontFace>> fonts_;

@@ -95,6 +95,10 @@ TEST_F(Controls, AScrollViewGlidesOnAfterADragAndSpringsBackFromAnEdge) {
     EXPECT_GT(glided, released + 50);
     Step(1, 0.1);
     EXPECT_LT(content.AnchoredPosition().y - glided, glided - released);  // slowing down
+    Input().PointerDown(0, Pixels({0, 0}));                               // a press stops the glide
+    Step(1, 0.1);
+    EXPECT_EQ(scroll.Velocity(), Vector2(0));
+    Input().PointerUp(0, Pixels({0, 0}));
     Step(60, 0.1);
     EXPECT_EQ(scroll.Velocity(), Vector2(0));
 

@@ -109,6 +109,8 @@ Vector2 ScrollRect::LocalPointer(const PointerEventData& event, bool& ok) const 
     return local;
 }
 
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*event*/) { velocity_ = {0, 0}; }
+
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     if (!content || !IsActiveAndEnabled()) return;
     bool ok = false;

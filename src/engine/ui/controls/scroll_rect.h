@@ -16,7 +16,11 @@ enum class MovementType : std::uint8_t { Unrestricted, Elastic, Clamped };
 /// Lets the player drag content larger than its viewport. Let go, the content glides on and slows
 /// (inertia), and past an edge it is pulled back (elastic) or stopped there (clamped). Subclasses
 /// may override the drag handlers.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     static void Describe(TypeBuilder<ScrollRect>& type);
 
@@ -33,6 +37,8 @@ public:
     void StopMovement() { velocity_ = {0, 0}; }
     bool IsDragging() const { return dragging_; }
 
+    /// A press stops the glide.
+    void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;

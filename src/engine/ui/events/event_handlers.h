@@ -30,6 +30,11 @@ class IPointerClickHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnPointerClick(PointerEventData& event) = 0;
 };
+/// Told at the press that a drag may follow (a scroll view stops gliding).
+class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnInitializePotentialDrag(PointerEventData& event) = 0;
+};
 class IBeginDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnBeginDrag(PointerEventData& event) = 0;

@@ -167,6 +167,9 @@ void EventSystem::Press(PointerEventData& data, SceneObject* hit) {
     data.rawPointerPress = hit;
     data.clickCount = 1;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    if (SceneObject* drag = data.pointerDrag.Get())
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            *drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     selected_ = pressed;
 }
 
