@@ -90,7 +90,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
     std::array<QuadVertex, 36> quads;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            PutQuad(&quads[static_cast<std::size_t>((row * 3 + column) * 4)], {xs[column], ys[row]},
+            PutQuad(&quads[static_cast<std::size_t>(row * 3 + column) * 4], {xs[column], ys[row]},
                     {xs[column + 1], ys[row + 1]}, {us[column], vs[row + 1], us[column + 1], vs[row]},
                     packed);
     context.queue.AddQuads(state, quads, matrix);

@@ -24,6 +24,9 @@ std::string SquareSvg(const char* fill) {
 
 /// A world that draws on the shared offscreen device, seen by one camera into a 64 x 64 texture.
 class Drawing : public Testing::RenderTest {
+public:
+    ~Drawing() override { world_.reset(); }
+
 protected:
     Drawing() : clock_({0, Engine::DateTimeKind::Utc}) {
         Engine::RegisterEngineTypes();
@@ -41,7 +44,6 @@ protected:
         camera_->backgroundColor = Engine::Color::Black;
         camera_->targetTexture = &target_;
     }
-    ~Drawing() override { world_.reset(); }
 
     Engine::SpriteRenderer& AddSprite(const std::string& name, Engine::Sprite& sprite) {
         auto& renderer = scene_->CreateObject(name).AddComponent<Engine::SpriteRenderer>();
