@@ -29,6 +29,7 @@ protected:
     }
     std::vector<Engine::RectTransform*> Children(Engine::RectTransform& parent, int count) {
         std::vector<Engine::RectTransform*> children;
+        children.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
             children.push_back(
                 &Element(parent.GetSceneObject(), "Child " + std::to_string(i), {0, 0}, {50, 50}));

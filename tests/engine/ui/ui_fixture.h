@@ -70,6 +70,9 @@ public:
 /// A world with a screen canvas on the shared offscreen device, an event system, and input fed
 /// as the window would, stepped by explicit frame times.
 class UiTest : public RenderTest {
+public:
+    ~UiTest() override { world_.reset(); }
+
 protected:
     UiTest() : clock_({Engine::TimeSpan::TicksPerSecond * 1'000'000, Engine::DateTimeKind::Utc}) {
         Engine::RegisterEngineTypes();
@@ -83,7 +86,6 @@ protected:
         eventSystem_ = &events.AddComponent<Engine::EventSystem>();
         canvas_ = &MakeCanvas("Canvas");
     }
-    ~UiTest() override { world_.reset(); }
 
     Engine::InputState& Input() { return world_->RunStatic<Engine::InputState>(); }
 
