@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_registration.h"
 
 namespace Engine {
 
@@ -26,6 +27,7 @@ void RegisterEngineTypes() {
     RegisterPhysicsTypes();
     RegisterAnimationTypes();
     RegisterParticleTypes();
+    RegisterInterfaceTypes();
 }
 
 void AddEngineImporters(ContentLibrary& content) {

@@ -86,6 +86,13 @@ void RenderSystem::RenderCamera(Camera& camera) {
             World::Current().ReportFailure(renderer, std::string("drawing: ") + error.what());
         }
     }
+    for (WorldPainter* painter : worldPainters_) {
+        try {
+            painter->Paint(draw);
+        } catch (const std::exception& error) {
+            World::Current().ReportFailure(nullptr, std::string("drawing the interface: ") + error.what());
+        }
+    }
     --drawDepth_;
     context.globals.Set("viewProjection", camera.ViewProjection());
     device->Submit(queue_, context.globals);

@@ -12,6 +12,7 @@ namespace Engine {
 class Camera;
 class GraphicsDevice;
 class Renderer;
+struct DrawContext;
 class RenderTarget;
 
 /// Something drawn over all cameras, as the interface is.
@@ -19,6 +20,14 @@ class OverlayPainter {
 public:
     virtual ~OverlayPainter() = default;
     virtual void Paint(GraphicsDevice& device) = 0;
+};
+
+/// Something that adds world-space draws for each camera beside the renderers, as the
+/// interface's world-space canvases do.
+class WorldPainter {
+public:
+    virtual ~WorldPainter() = default;
+    virtual void Paint(DrawContext& context) = 0;
 };
 
 /// Draws the scene at the end of each frame: every enabled camera from low depth to high, each
@@ -38,6 +47,8 @@ public:
     void RemoveRenderer(Renderer& renderer) { std::erase(renderers_, &renderer); }
     void AddCamera(Camera& camera) { cameras_.push_back(&camera); }
     void RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
+    void AddWorldPainter(WorldPainter& painter) { worldPainters_.push_back(&painter); }
+    void RemoveWorldPainter(WorldPainter& painter) { std::erase(worldPainters_, &painter); }
     void AddOverlay(OverlayPainter& overlay) { overlays_.push_back(&overlay); }
     void RemoveOverlay(OverlayPainter& overlay) { std::erase(overlays_, &overlay); }
     const std::vector<Camera*>& Cameras() const { return cameras_; }
@@ -54,6 +65,7 @@ private:
     std::vector<Camera*> cameraOrder_;
     std::deque<std::vector<Renderer*>> drawLists_;
     std::size_t drawDepth_ = 0;
+    std::vector<WorldPainter*> worldPainters_;
     std::vector<OverlayPainter*> overlays_;
     DrawQueue queue_;
     Camera* current_ = nullptr;

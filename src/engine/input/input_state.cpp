@@ -23,19 +23,22 @@ float Ease(float current, float target, float seconds) {
 }  // namespace
 
 void InputState::PointerDown(int pointer, Vector2 pixels) {
-    queue_.push_back({EventKind::Down, pointer, pixels, {}, 0});
+    queue_.push_back({EventKind::Down, pointer, pixels, {}, 0, {}});
 }
 void InputState::PointerMove(int pointer, Vector2 pixels) {
-    queue_.push_back({EventKind::Move, pointer, pixels, {}, 0});
+    queue_.push_back({EventKind::Move, pointer, pixels, {}, 0, {}});
 }
 void InputState::PointerUp(int pointer, Vector2 pixels) {
-    queue_.push_back({EventKind::Up, pointer, pixels, {}, 0});
+    queue_.push_back({EventKind::Up, pointer, pixels, {}, 0, {}});
 }
-void InputState::CancelPointers() { queue_.push_back({EventKind::Cancel, 0, {}, {}, 0}); }
-void InputState::KeyDown(KeyCode key) { queue_.push_back({EventKind::KeyDown, 0, {}, key, 0}); }
-void InputState::KeyUp(KeyCode key) { queue_.push_back({EventKind::KeyUp, 0, {}, key, 0}); }
-void InputState::FrameBreak() { queue_.push_back({EventKind::Break, 0, {}, {}, 0}); }
-void InputState::Wheel(float notches) { queue_.push_back({EventKind::Wheel, 0, {}, {}, notches}); }
+void InputState::CancelPointers() { queue_.push_back({EventKind::Cancel, 0, {}, {}, 0, {}}); }
+void InputState::KeyDown(KeyCode key) { queue_.push_back({EventKind::KeyDown, 0, {}, key, 0, {}}); }
+void InputState::KeyUp(KeyCode key) { queue_.push_back({EventKind::KeyUp, 0, {}, key, 0, {}}); }
+void InputState::FrameBreak() { queue_.push_back({EventKind::Break, 0, {}, {}, 0, {}}); }
+void InputState::TextTyped(std::string_view utf8) {
+    queue_.push_back({EventKind::Text, 0, {}, {}, 0, std::string(utf8)});
+}
+void InputState::Wheel(float notches) { queue_.push_back({EventKind::Wheel, 0, {}, {}, notches, {}}); }
 
 InputState::Pointer* InputState::FindPointer(int id) {
     for (Pointer& pointer : pointers_)
@@ -120,6 +123,9 @@ bool InputState::Apply(const Event& event) {
         case EventKind::Wheel:
             wheel_ += event.amount;
             return true;
+        case EventKind::Text:
+            typed_ += event.text;
+            return true;
         case EventKind::Break:
             return true;  // handled by OnInput
     }
@@ -139,6 +145,7 @@ void InputState::OnInput() {
     }
     Vector2 previousMouse = mousePosition_;
     wheel_ = 0;
+    typed_.clear();
 
     // Events wait for a later frame once one of them has to, so that their order is kept.
     std::size_t applied = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void CancelPointers();
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
+    /// Text typed on the keyboard, in UTF-8, as the window's text input gives it.
+    void TextTyped(std::string_view utf8);
     /// The mouse wheel, in notches (positive away from the player).
     void Wheel(float notches);
     /// Whatever is fed after this waits for the next frame (a synthesised gesture's steps).
@@ -52,6 +55,8 @@ public:
     Vector2 MousePosition() const { return mousePosition_; }
     Vector2 MouseDelta() const { return mouseDelta_; }
     float WheelDelta() const { return wheel_; }
+    /// The text typed this frame, in UTF-8.
+    const std::string& TypedText() const { return typed_; }
     bool GetKey(KeyCode key) const { return keys_[Index(key)].held; }
     bool GetKeyDown(KeyCode key) const { return keys_[Index(key)].downFrame == frame_; }
     bool GetKeyUp(KeyCode key) const { return keys_[Index(key)].upFrame == frame_; }
@@ -68,13 +73,14 @@ public:
     Vector2Int ScreenSize() const { return screenSize_; }
 
 private:
-    enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel, Break };
+    enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel, Text, Break };
     struct Event {
         EventKind kind;
         int pointer;
         Vector2 position;
         KeyCode key;
         float amount;
+        std::string text;
     };
     struct KeyState {
         static constexpr std::uint64_t Never = UINT64_MAX;
@@ -107,6 +113,7 @@ private:
     Vector2 mousePosition_{0, 0};
     Vector2 mouseDelta_{0, 0};
     float wheel_ = 0;
+    std::string typed_;
     float horizontal_ = 0;
     float vertical_ = 0;
     std::optional<Vector3> acceleration_;

@@ -170,7 +170,7 @@ TextLayout LayOutText(FontFace& font, std::string_view text, Vector2 boxSize, co
             const Glyph& glyph = font.GetGlyph(code);
             if (glyph.size.x > 0) {
                 Vector2 min{x + glyph.offset.x * scale, baseline + glyph.offset.y * scale};
-                layout.glyphs.push_back({min, min + glyph.size * scale, glyph.uv});
+                layout.glyphs.push_back({min, min + glyph.size * scale, glyph.uv, static_cast<int>(i)});
             }
             x += glyph.advance * scale;
             previous = code;

@@ -29,7 +29,8 @@ struct TextStyle {
 struct GlyphQuad {
     Vector2 min;
     Vector2 max;
-    Vector4 uv;  // left, top, right, bottom
+    Vector4 uv;     // left, top, right, bottom
+    int index = 0;  // of the code point in the text, so that callers can colour runs
 };
 
 struct TextLayout {

@@ -93,6 +93,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings) {
     if (!device) return nullptr;
     auto* window = static_cast<SDL_Window*>(device->NativeWindow());
     SDL_SetWindowResizable(window, SDL_TRUE);
+    SDL_StartTextInput();  // typed text arrives as text events, whatever the keyboard layout
     SDL_SetWindowMinimumSize(window, 1, 1);
     return std::unique_ptr<Window>(new Window(std::move(device)));
 }
@@ -222,6 +223,9 @@ bool Window::PumpEvents(Application& app, InputState& input, double idleSeconds)
                 break;
             case SDL_KEYUP:
                 input.KeyUp(FromSdl(event.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                input.TextTyped(event.text.text);
                 break;
             default:
                 break;

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/text_layout.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout_element.h"
+
+namespace Engine {
+
+class FontFace;
+
+enum class TextAnchor : std::uint8_t {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+enum class FontStyle : std::uint8_t { Normal, Bold };
+
+/// How one character of a label is drawn, as its markup says.
+struct GlyphStyle {
+    Color color = Color::White;
+    bool colored = false;  // `color` takes the place of the text's own, under its alpha
+    bool bold = false;
+};
+
+/// UTF-8 text in the element's rectangle, in the game's typeface, wrapped at spaces and aligned,
+/// optionally at the largest size between two that fits. A NUL character draws nothing. The face
+/// is opened near the screen's pixel size, so that text stays sharp; the layout is kept until the
+/// text, its settings or its rectangle change.
+class Text : public Graphic, public ILayoutSource {
+public:
+    static void Describe(TypeBuilder<Text>& type);
+
+    void PopulateMesh(UiMesh& mesh, Color tint, float pixelsPerUnit) override;
+    const Texture* MainTexture() override;
+    /// The room the text takes: its widest line and its lines' height, wrapped at `width` when it is
+    /// not negative; in canvas units.
+    Vector2 PreferredSize(float width = -1);
+    /// Its preferred width unwrapped, and its preferred height wrapped at its present width.
+    void GetLayoutSizes(int axis, LayoutSizes& sizes) override;
+    /// The layout as last drawn (its `size` is what best fit chose).
+    const TextLayout& Layout() const { return layout_; }
+
+    std::string text;
+    std::string font = "Quicksand";  // any name gives the game's typeface
+    FontStyle fontStyle = FontStyle::Normal;
+    float fontSize = 40;  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1;
+    bool bestFit = false;
+    float minSize = 16;
+    float maxSize = 64;
+
+protected:
+    /// The characters to lay out, and a style for each code point of them (none: all plain).
+    virtual void Parse(const std::string& source, std::string& plain, std::vector<GlyphStyle>& styles) const;
+
+private:
+    struct Key {
+        std::string source;
+        FontStyle fontStyle;
+        float fontSize, lineSpacing, minSize, maxSize;
+        TextAnchor alignment;
+        bool wrap, bestFit;
+        Vector2 box;
+        int pixelSize;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    TextStyle Style() const;
+    FontFace* Face(float pixelsPerUnit);
+    float PixelsPerUnit() const;
+    void LayOut(Vector2 box, float pixelsPerUnit);
+
+    Key key_{};
+    bool laidOut_ = false;
+    TextLayout layout_;
+    std::string plain_;
+    std::vector<GlyphStyle> styles_;
+    FontFace* face_ = nullptr;
+    Key measuredKey_{};
+    Vector2 measured_{-1, -1};
+};
+
+/// A text whose markup colours and embolds parts of it: `<color=#RRGGBB>...</color>` (or #RRGGBBAA)
+/// and `<b>...</b>`, which may nest. Other text in angle brackets is shown as it is.
+class TextLabel : public Text {
+public:
+    static void Describe(TypeBuilder<TextLabel>& type);
+
+    bool richText = true;
+
+protected:
+    void Parse(const std::string& source, std::string& plain, std::vector<GlyphStyle>& styles) const override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "ui_fixture.h"
+
+#include "engine/render/text_layout.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/mask.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
+
+namespace {
+
+using Engine::Vector2;
+using Testing::Near;
+
+class InterfaceDrawing : public Testing::UiTest {
+protected:
+    Engine::UiImage& AddImage(Vector2 centre, Vector2 size, Engine::Sprite* sprite) {
+        auto& image =
+            Element(*canvas_, "Image", centre, size).GetSceneObject().AddComponent<Engine::UiImage>();
+        image.sprite = sprite;
+        return image;
+    }
+    bool IsRed(const Engine::Image& image, Vector2 units) {
+        return Near(PixelAt(image, units), Testing::red, 0.05f);
+    }
+    bool IsBlack(const Engine::Image& image, Vector2 units) {
+        return Near(PixelAt(image, units), Testing::black, 0.05f);
+    }
+
+    std::unique_ptr<Engine::Sprite> red_ =
+        Engine::Sprite::FromBytes("art/red.svg", Testing::SquareSvg("#ff0000"));
+};
+
+TEST_F(InterfaceDrawing, ImagesDrawWhereTheirRectanglesSayAtEveryScreenSize) {
+    AddImage({100, 200}, {300, 400}, red_.get());  // x -50..250, y 0..400 units from the centre
+    auto& sliced = AddImage({-300, -500}, {400, 200}, nullptr);
+    auto frame = Engine::Sprite::FromBytes(
+        "art/frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+<rect width="100" height="100" fill="#ff0000"/><rect x="20" y="20" width="60" height="60" fill="#00ff00"/></svg>)");
+    frame->border = {20, 20, 20, 20};
+    sliced.sprite = frame.get();
+    sliced.type = Engine::ImageType::Sliced;
+    auto& filled = AddImage({300, -500}, {200, 200}, red_.get());
+    filled.type = Engine::ImageType::Filled;
+    filled.fillMethod = Engine::FillMethod::Radial360;
+    filled.fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
+    filled.fillAmount = 0.25f;
+
+    for (Engine::Vector2Int screen : {Engine::Vector2Int{540, 960}, Engine::Vector2Int{1080, 1920}}) {
+        SCOPED_TRACE(screen.x);
+        SetScreen(screen);
+        Engine::Image image = Draw();
+        EXPECT_TRUE(IsRed(image, {-40, 10}));
+        EXPECT_TRUE(IsRed(image, {240, 390}));
+        EXPECT_TRUE(IsBlack(image, {-60, 200}));
+        EXPECT_TRUE(IsBlack(image, {100, 410}));
+        // The sliced panel keeps its 20-unit border at 400 x 200 and stretches its middle.
+        EXPECT_TRUE(IsRed(image, {-490, -500}));
+        EXPECT_TRUE(IsRed(image, {-300, -590}));
+        EXPECT_TRUE(Near(PixelAt(image, {-470, -500}), Testing::green, 0.05f));
+        EXPECT_TRUE(Near(PixelAt(image, {-300, -570}), Testing::green, 0.05f));
+        EXPECT_TRUE(IsBlack(image, {-510, -500}));
+        // The pie fills only the top-right quarter.
+        EXPECT_TRUE(IsRed(image, {350, -450}));
+        EXPECT_TRUE(IsBlack(image, {250, -450}));
+        EXPECT_TRUE(IsBlack(image, {350, -550}));
+    }
+    filled.fillMethod = Engine::FillMethod::Horizontal;
+    filled.fillOrigin = 1;  // from the right
+    filled.fillAmount = 0.5f;
+    Engine::Image image = Draw();
+    EXPECT_TRUE(IsRed(image, {350, -500}));
+    EXPECT_TRUE(IsBlack(image, {250, -500}));
+}
+
+TEST_F(InterfaceDrawing, AMaskClipsItsChildrenAndAGroupFadesThem) {
+    Engine::RectTransform& window = Element(*canvas_, "Window", {0, 0}, {200, 200});
+    window.GetSceneObject().AddComponent<Engine::RectMask2D>();
+    auto& inside = Element(window.GetSceneObject(), "Inside", {0, 0}, {600, 600})
+                       .GetSceneObject()
+                       .AddComponent<Engine::UiImage>();
+    inside.sprite = red_.get();
+    Engine::Image image = Draw();
+    EXPECT_TRUE(IsRed(image, {90, 90}));
+    EXPECT_TRUE(IsBlack(image, {110, 0}));
+    EXPECT_TRUE(IsBlack(image, {0, -120}));
+
+    auto& group = window.GetSceneObject().AddComponent<Engine::CanvasGroup>();
+    group.alpha = 0.5f;
+    EXPECT_TRUE(Near(PixelAt(Draw(), {0, 0}), {0.5f, 0, 0, 1}, 0.05f));
+}
+
+TEST_F(InterfaceDrawing, TextWrapsAndFitsInsideItsRectangle) {
+    Engine::RectTransform& box = Element(*canvas_, "Box", {0, 0}, {400, 300});
+    auto& text = box.GetSceneObject().AddComponent<Engine::Text>();
+    text.text = "A calm tree grows from a seed while the animals come by";
+    text.fontSize = 48;
+    Engine::Image image = Draw();
+    const Engine::TextLayout& layout = text.Layout();
+    EXPECT_GT(layout.lineCount, 2);
+    EXPECT_LE(layout.extent.x, 400.5f);
+    // Ink only inside the rectangle, and some of it there.
+    int inside = 0;
+    for (int y = 0; y < image.height; y += 2)
+        for (int x = 0; x < image.width; x += 2) {
+            Vector2 units = (Vector2(static_cast<float>(x), static_cast<float>(image.height - 1 - y)) -
+                             Vector2(270, 480)) *
+                            2.0f;
+            bool lit = image.Pixel(x, y).r > 0.2f;
+            bool within = std::abs(units.x) <= 202 && std::abs(units.y) <= 152;
+            if (lit && !within) ADD_FAILURE() << "ink outside the box at " << units.x << ", " << units.y;
+            inside += lit && within;
+        }
+    EXPECT_GT(inside, 100);
+
+    text.bestFit = true;
+    text.minSize = 10;
+    text.maxSize = 200;
+    Draw();
+    EXPECT_TRUE(text.Layout().fits);
+    EXPECT_LT(text.Layout().size, 200);
+    EXPECT_GT(text.Layout().size, 30);
+}
+
+TEST_F(InterfaceDrawing, LabelsColourTheirMarkupAndDrawNulAsNothing) {
+    auto& label =
+        Element(*canvas_, "Label", {0, 0}, {800, 200}).GetSceneObject().AddComponent<Engine::TextLabel>();
+    label.fontSize = 120;
+    label.alignment = Engine::TextAnchor::MiddleCenter;
+    label.color = {1, 0, 0, 1};  // a colour tag takes its place
+    label.text = std::string("<color=#00FF00>Hi</color>\0<b>!</b>", 34);
+    Engine::Image image = Draw();
+    EXPECT_EQ(label.Layout().glyphs.size(), 3u);  // H, i and !; the NUL and the tags draw nothing
+    int green = 0;
+    int red = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            Engine::Vector4 pixel = image.Pixel(x, y);
+            green += pixel.g > 0.5f && pixel.r < 0.1f;
+            red += pixel.r > 0.5f && pixel.g < 0.1f;
+        }
+    EXPECT_GT(green, 50);
+    EXPECT_GT(red, 10);
+}
+
+}  // namespace
