@@ -99,16 +99,16 @@ std::string CloudCredential::PostBody() const {
 }
 
 CloudAuth::CloudAuth(CloudTransport& transport, const CloudEndpoints& endpoints, const Clock& clock,
-                     std::filesystem::path folder, double timeoutSeconds)
+                     const std::filesystem::path& folder, double timeoutSeconds)
     : transport_(transport),
       endpoints_(endpoints),
       clock_(clock),
-      file_(std::move(folder) / SessionFileName),
+      file_(folder / SessionFileName),
       timeoutSeconds_(timeoutSeconds) {
     Load();
 }
 
-void CloudAuth::Post(const std::string& address, std::string body, bool form, Reply onReply) {
+void CloudAuth::Post(const std::string& address, std::string body, bool form, const Reply& onReply) {
     if (std::string problem = CheckCloudAddress(address, true); !problem.empty()) {
         transport_.Later([onReply, problem] {
             onReply(CloudOutcome<std::string>::Failed(
@@ -209,7 +209,7 @@ void CloudAuth::LinkWithCredential(const CloudCredential& credential, CloudCallb
 
 void CloudAuth::Authenticate(const std::string& method, std::string body, CloudCallback<CloudUser> onDone) {
     Post(endpoints_.auth + method, std::move(body), false,
-         [this, onDone](const CloudOutcome<std::string>& reply) {
+         [this, onDone = std::move(onDone)](const CloudOutcome<std::string>& reply) {
              if (!reply.Succeeded()) {
                  if (onDone) onDone(Carry<CloudUser>(reply));
                  return;
@@ -240,7 +240,7 @@ void CloudAuth::Authenticate(const std::string& method, std::string body, CloudC
          });
 }
 
-void CloudAuth::Lookup(std::uint64_t generation, CloudCallback<CloudUser> onDone) {
+void CloudAuth::Lookup(std::uint64_t generation, const CloudCallback<CloudUser>& onDone) {
     Json body{{"idToken", session_.idToken}};
     Post(endpoints_.auth + "lookup", body.dump(), false,
          [this, generation, onDone](const CloudOutcome<std::string>& reply) {

@@ -65,7 +65,7 @@ public:
     static constexpr const char* SessionFileName = "cloud_session.json";
 
     CloudAuth(CloudTransport& transport, const CloudEndpoints& endpoints, const Clock& clock,
-              std::filesystem::path folder, double timeoutSeconds);
+              const std::filesystem::path& folder, double timeoutSeconds);
 
     /// The user kept from the last run or signed in since; empty when signed out.
     const std::optional<CloudUser>& CurrentUser() const { return user_; }
@@ -94,9 +94,9 @@ private:
     using Reply = std::function<void(const CloudOutcome<std::string>&)>;
 
     /// `address` is https, or plain HTTP only from the emulator setting.
-    void Post(const std::string& address, std::string body, bool form, Reply onReply);
+    void Post(const std::string& address, std::string body, bool form, const Reply& onReply);
     void Authenticate(const std::string& method, std::string body, CloudCallback<CloudUser> onDone);
-    void Lookup(std::uint64_t generation, CloudCallback<CloudUser> onDone);
+    void Lookup(std::uint64_t generation, const CloudCallback<CloudUser>& onDone);
     void Refresh();
     /// Fails in a later poll, as every answer does.
     void FailLater(AuthError error, std::string message, CloudCallback<CloudUser> onDone);

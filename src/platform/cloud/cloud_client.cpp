@@ -28,7 +28,7 @@ std::string InstanceId(const std::filesystem::path& folder) {
 }  // namespace
 
 CloudClient::CloudClient(const CloudSettings& settings, const std::filesystem::path& folder,
-                         const Clock& clock, Options options) {
+                         const Clock& clock, const Options& options) {
     if (settings.UsesNetwork()) {
         transport_ = std::make_unique<NetworkTransport>();
         endpoints_ = CloudEndpoints::ForNetwork(settings);
@@ -46,7 +46,7 @@ CloudClient::CloudClient(const CloudSettings& settings, const std::filesystem::p
 
 CloudClient::CloudClient(std::unique_ptr<CloudTransport> transport, CloudEndpoints endpoints,
                          const CloudSettings& settings, const std::filesystem::path& folder,
-                         const Clock& clock, Options options)
+                         const Clock& clock, const Options& options)
     : transport_(std::move(transport)), endpoints_(std::move(endpoints)) {
     Build(settings, folder, clock, options);
 }

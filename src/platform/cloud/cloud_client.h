@@ -26,13 +26,13 @@ public:
 
     /// `folder` keeps the session, the app instance id and the local backend's file.
     CloudClient(const CloudSettings& settings, const std::filesystem::path& folder, const Clock& clock,
-                Options options);
+                const Options& options);
     CloudClient(const CloudSettings& settings, const std::filesystem::path& folder, const Clock& clock)
         : CloudClient(settings, folder, clock, Options{}) {}
     /// Over a transport of the caller's choice, as a test serving the local backend on loopback does.
     CloudClient(std::unique_ptr<CloudTransport> transport, CloudEndpoints endpoints,
                 const CloudSettings& settings, const std::filesystem::path& folder, const Clock& clock,
-                Options options);
+                const Options& options);
     ~CloudClient();
     CloudClient(const CloudClient&) = delete;
     CloudClient& operator=(const CloudClient&) = delete;

@@ -29,7 +29,7 @@ bool IsFunctionName(std::string_view name) {
 CloudOutcome<std::string> Failed(FunctionsError code, std::string message, std::string details = {}) {
     CloudFailure failure = CloudFailure::Functions(code, std::move(message));
     failure.details = std::move(details);
-    return CloudOutcome<std::string>::Failed(std::move(failure));
+    return CloudOutcome<std::string>::Failed(failure);
 }
 
 CloudOutcome<std::string> Decode(const HttpResponse& response) {

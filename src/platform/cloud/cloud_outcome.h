@@ -96,14 +96,14 @@ public:
     }
     static CloudOutcome Cancelled() { return CloudOutcome(Kind::Cancelled); }
     /// The failure is also the one inner failure.
-    static CloudOutcome Failed(CloudFailure failure) {
+    static CloudOutcome Failed(const CloudFailure& failure) {
         std::vector<CloudFailure> inner{failure};
-        return Failed(std::move(failure), std::move(inner));
+        return Failed(failure, inner);
     }
-    static CloudOutcome Failed(CloudFailure failure, std::vector<CloudFailure> inner) {
+    static CloudOutcome Failed(const CloudFailure& failure, const std::vector<CloudFailure>& inner) {
         CloudOutcome outcome(Kind::Failed);
-        outcome.failure_ = std::move(failure);
-        outcome.inner_ = std::move(inner);
+        outcome.failure_ = failure;
+        outcome.inner_ = inner;
         return outcome;
     }
 
