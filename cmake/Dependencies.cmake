@@ -16,6 +16,7 @@ find_package(ZLIB REQUIRED)
 find_package(pugixml REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 # Physics: 2D and 3D. Their headers stay in the engine's physics sources.
 find_package(box2d REQUIRED)

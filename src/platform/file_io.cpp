@@ -115,7 +115,7 @@ FileResult ReadFile(const fs::path& path) {
     return result;
 }
 
-FileResult ReplaceFile(const fs::path& path, std::string_view contents) {
+FileResult ReplaceFile(const fs::path& path, std::string_view contents, unsigned permissions) {
     static std::atomic<unsigned> serial{0};
     fs::path folder = FolderOf(path);
     fs::path temporary;
@@ -124,7 +124,8 @@ FileResult ReplaceFile(const fs::path& path, std::string_view contents) {
     while (fd < 0) {
         temporary = folder / fmt::format(".{}.tmp-{}-{}", path.filename().string(), ::getpid(), serial++);
         if (!Attempt([&] {
-                fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            static_cast<mode_t>(permissions));
                 return fd >= 0 || errno == EEXIST;
             })) {
             return Failure("write", path, errno);

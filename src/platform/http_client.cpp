@@ -124,7 +124,8 @@ HttpResponse Finish(Transfer& transfer, CURLcode code) {
             response.error = detail;
             break;
     }
-    if (response.error.empty()) response.body = std::move(transfer.body);
+    // A server's answer to a refused request often says why, so an error status keeps its body.
+    if (code == CURLE_OK) response.body = std::move(transfer.body);
     return response;
 }
 

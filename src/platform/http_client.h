@@ -29,7 +29,7 @@ struct HttpResponse {
     bool done = false;
     int status = 0;  // 0 when no response arrived
     std::string contentType{};
-    std::string body{};   // bytes, not necessarily text
+    std::string body{};   // bytes, not necessarily text; kept with an error status of 400 or more
     std::string error{};  // empty on success; an HTTP status of 400 or more is an error too
 
     bool Succeeded() const { return done && error.empty(); }

@@ -16,7 +16,7 @@
 #include <fmt/std.h>
 
 #include "base/log.h"
-#include "platform/sqlite_fault_vfs.h"
+#include "platform/sql_database.h"
 
 namespace Engine {
 namespace {
@@ -32,110 +32,9 @@ constexpr const char* CreateTable =
     "(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 constexpr const char* SetVersion = "PRAGMA user_version = 1";
 
-class SqlError : public std::runtime_error {
-public:
-    SqlError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
-    int Code() const { return code_; }
-    bool IsDamage() const { return (code_ & 0xff) == SQLITE_NOTADB || (code_ & 0xff) == SQLITE_CORRUPT; }
-
-private:
-    int code_;
-};
-
-class Connection {
-public:
-    explicit Connection(const fs::path& file) {
-        int code =
-            sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultVfsName());
-        if (code != SQLITE_OK) {
-            std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-            sqlite3_close(db_);
-            throw SqlError(code, message);
-        }
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 2000);  // milliseconds; only an outside reader could hold the file
-        try {
-            // A commit is on the disk before it counts, so a flushed state survives a power cut too.
-            Exec("PRAGMA synchronous = FULL");
-        } catch (const SqlError&) {
-            sqlite3_close_v2(db_);  // the destructor does not run for a constructor that throws
-            throw;
-        }
-    }
-    ~Connection() { sqlite3_close_v2(db_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    /// Runs fixed SQL that takes no values.
-    void Exec(const char* sql) {
-        int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) Fail(code);
-    }
-
-    [[noreturn]] void Fail(int code) const {
-        std::string message = sqlite3_errmsg(db_);
-        if (int system = sqlite3_system_errno(db_); system != 0) {
-            message += fmt::format(" ({})", std::generic_category().message(system));
-        }
-        throw SqlError(code, message);
-    }
-
-    sqlite3* Handle() const { return db_; }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-class Statement {
-public:
-    Statement(const Connection& connection, const char* sql) : connection_(connection) {
-        int code = sqlite3_prepare_v2(connection.Handle(), sql, -1, &statement_, nullptr);
-        if (code != SQLITE_OK) connection.Fail(code);
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void Bind(int index, std::string_view text) {
-        Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
-    }
-    void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(statement_, index, value)); }
-    void Bind(int index, double value) { Check(sqlite3_bind_double(statement_, index, value)); }
-    void BindNull(int index) { Check(sqlite3_bind_null(statement_, index)); }
-
-    /// True while there is a row to read.
-    bool Step() {
-        int code = sqlite3_step(statement_);
-        if (code == SQLITE_ROW) return true;
-        if (code == SQLITE_DONE) return false;
-        connection_.Fail(code);
-    }
-    void Reset() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-
-    std::string_view Text(int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return {text == nullptr ? "" : text,
-                static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
-    }
-    std::int64_t Int(int column) { return sqlite3_column_int64(statement_, column); }
-    double Double(int column) { return sqlite3_column_double(statement_, column); }
-    bool IsNull(int column) { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-
-private:
-    void Check(int code) {
-        if (code != SQLITE_OK) connection_.Fail(code);
-    }
-
-    const Connection& connection_;
-    sqlite3_stmt* statement_ = nullptr;
-};
-
 // Makes the table in a new file; an existing one is left untouched, so a read-only file still opens.
-void EnsureTable(Connection& connection) {
-    Statement exists(connection, "SELECT count(*) FROM sqlite_schema WHERE name = 'preferences'");
+void EnsureTable(SqlConnection& connection) {
+    SqlStatement exists(connection, "SELECT count(*) FROM sqlite_schema WHERE name = 'preferences'");
     if (exists.Step() && exists.Int(0) != 0) return;
     connection.Exec("BEGIN IMMEDIATE");
     connection.Exec(CreateTable);
@@ -143,8 +42,8 @@ void EnsureTable(Connection& connection) {
     connection.Exec("COMMIT");
 }
 
-std::unique_ptr<Connection> OpenForWriting(const fs::path& file) {
-    auto connection = std::make_unique<Connection>(file);
+std::unique_ptr<SqlConnection> OpenForWriting(const fs::path& file) {
+    auto connection = std::make_unique<SqlConnection>(file);
     EnsureTable(*connection);
     return connection;
 }
@@ -183,7 +82,7 @@ fs::path SetAside(const fs::path& file, const Clock& clock) {
 /// fails stays and is tried again with whatever came after it.
 class PreferenceStore::Writer {
 public:
-    Writer(fs::path file, std::unique_ptr<Connection> connection, Options options)
+    Writer(fs::path file, std::unique_ptr<SqlConnection> connection, Options options)
         : file_(std::move(file)),
           connection_(std::move(connection)),
           commitDelay_(std::chrono::duration_cast<SteadyClock::duration>(
@@ -280,11 +179,11 @@ private:
 
     void Write() {
         if (batch_.deleteAll) connection_->Exec("DELETE FROM preferences");
-        Statement replace(*connection_,
-                          "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
-        Statement remove(*connection_, "DELETE FROM preferences WHERE key = ?1");
+        SqlStatement replace(*connection_,
+                             "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
+        SqlStatement remove(*connection_, "DELETE FROM preferences WHERE key = ?1");
         for (const auto& [key, value] : batch_.values) {
-            Statement& statement = value ? replace : remove;
+            SqlStatement& statement = value ? replace : remove;
             statement.Reset();
             statement.Bind(1, std::string_view(key));
             if (value) {
@@ -306,7 +205,7 @@ private:
     }
 
     const fs::path file_;
-    std::unique_ptr<Connection> connection_;  // the writer thread's alone; none after a failure
+    std::unique_ptr<SqlConnection> connection_;  // the writer thread's alone; none after a failure
     const SteadyClock::duration commitDelay_;
     const SteadyClock::duration retryDelay_;
     Changes batch_;  // the writer thread's alone
@@ -348,15 +247,15 @@ void PreferenceStore::Changes::Merge(Changes&& later) {
 
 PreferenceStore::PreferenceStore(const fs::path& folder, const Clock& clock, Options options) {
     fs::path file = folder / FileName;
-    std::unique_ptr<Connection> connection;
+    std::unique_ptr<SqlConnection> connection;
     auto load = [&] {
         values_.clear();
-        connection = std::make_unique<Connection>(file);
-        Statement check(*connection, "PRAGMA integrity_check");
+        connection = std::make_unique<SqlConnection>(file);
+        SqlStatement check(*connection, "PRAGMA integrity_check");
         if (!check.Step() || check.Text(0) != "ok")
             throw SqlError(SQLITE_CORRUPT, "the integrity check failed");
         EnsureTable(*connection);
-        Statement rows(*connection, "SELECT key, kind, value FROM preferences");
+        SqlStatement rows(*connection, "SELECT key, kind, value FROM preferences");
         while (rows.Step()) {
             std::string key(rows.Text(0));
             switch (rows.Int(1)) {
