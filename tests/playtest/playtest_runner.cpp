@@ -1,22 +1,72 @@
 #include "playtest/playtest_runner.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "base/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/render_system.h"
+#include "engine/graphics/renderer.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/preference_store.h"
 #include "support/resident_libraries.h"
 
 namespace Playtest {
 namespace {
+
+struct ScreenBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    Engine::Vector2 Centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
+};
+
+// The object's rectangle on the screen, in pixels from the bottom left; false for an object that
+// has no rectangle or renderer to place it.
+bool ScreenBoxOf(Engine::SceneObject& object, ScreenBox& box) {
+    std::array<Engine::Vector3, 4> corners{};
+    bool onScreenCanvas = false;
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object.GetTransform())) {
+        corners = rect->GetWorldCorners();
+        Engine::Canvas* canvas = object.GetComponentInParent<Engine::Canvas>();
+        onScreenCanvas = canvas && canvas->RootCanvas().renderMode == Engine::RenderMode::ScreenSpaceOverlay;
+    } else if (auto* renderer = object.GetComponent<Engine::Renderer>()) {
+        Engine::Bounds bounds = renderer->GetBounds();
+        Engine::Vector3 low = bounds.Min();
+        Engine::Vector3 high = bounds.Max();
+        corners = {low, Engine::Vector3(low.x, high.y, low.z), high, Engine::Vector3(high.x, low.y, low.z)};
+    } else {
+        return false;
+    }
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!onScreenCanvas && !camera) return false;
+    box = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Engine::Vector3& corner : corners) {
+        Engine::Vector3 screen = onScreenCanvas ? corner : camera->WorldToScreenPoint(corner);
+        box.left = std::min(box.left, screen.x);
+        box.right = std::max(box.right, screen.x);
+        box.bottom = std::min(box.bottom, screen.y);
+        box.top = std::max(box.top, screen.y);
+    }
+    return true;
+}
+
+std::vector<Engine::Text*> VisibleTexts() {
+    std::vector<Engine::Text*> visible;
+    for (Engine::Text* text : Engine::World::Current().FindObjectsOfType<Engine::Text>())
+        if (text->IsActiveAndEnabled() && text->color.a > 0 && !text->text.empty()) visible.push_back(text);
+    return visible;
+}
 
 // The game's frame rate; the virtual clock moves by this much a frame.
 constexpr double FrameSeconds = 1.0 / 30;
@@ -52,6 +102,10 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["stored"] = [this](const Arguments& a) { return Stored(a); };
     commands_["key"] = [this](const Arguments& a) { return Key(a); };
     commands_["screenshot"] = [this](const Arguments& a) { return Screenshot(a); };
+    commands_["tap"] = [this](const Arguments& a) { return Tap(a); };
+    commands_["drag"] = [this](const Arguments& a) { return Drag(a); };
+    commands_["until"] = [this](const Arguments& a) { return Until(a); };
+    commands_["dump"] = [this](const Arguments& a) { return Dump(a); };
     StartApplication();
 }
 
@@ -174,6 +228,117 @@ bool Runner::Key(const Arguments& arguments) {
     Frames(FrameSeconds);
     input.KeyUp(key);
     Frames(FrameSeconds);
+    return true;
+}
+
+bool Runner::Locate(const std::string& target, Engine::Vector2& point) {
+    float x = 0;
+    float y = 0;
+    char extra = 0;
+    if (std::sscanf(target.c_str(), "%f,%f%c", &x, &y, &extra) == 2) {
+        point = {x, static_cast<float>(options_.height) - y};
+        return true;
+    }
+    Engine::World& world = app_->GetWorld();
+    Engine::SceneObject* object = world.FindObject(target);
+    if (!object) {
+        world.ForEachActiveObject([&](Engine::SceneObject& each) {
+            if (each.name == target) object = &each;
+            return !object;
+        });
+    }
+    if (!object) {
+        for (Engine::Text* text : VisibleTexts())
+            if (text->text == target) {
+                object = &text->GetSceneObject();
+                break;
+            }
+    }
+    ScreenBox box;
+    if (!object || !object->ActiveInHierarchy() || !ScreenBoxOf(*object, box)) return false;
+    point = box.Centre();
+    return true;
+}
+
+bool Runner::Tap(const Arguments& arguments) {
+    if (arguments.empty()) return Fail("tap TARGET");
+    std::string target;
+    for (const std::string& word : arguments) target += (target.empty() ? "" : " ") + word;
+    Engine::Vector2 point;
+    if (!Locate(target, point)) return Fail("nothing visible is called '" + target + "'");
+    // Where the window's would: the interface decides what, if anything, is under the finger.
+    Engine::InputState& input = app_->GetWorld().RunStatic<Engine::InputState>();
+    input.PointerDown(0, point);
+    Frames(FrameSeconds);
+    input.PointerUp(0, point);
+    Frames(FrameSeconds);
+    return true;
+}
+
+bool Runner::Drag(const Arguments& arguments) {
+    double dx = 0;
+    double dy = 0;
+    if (arguments.size() < 3) return Fail("drag TARGET DX DY");
+    std::string target;
+    for (std::size_t i = 0; i + 2 < arguments.size(); ++i)
+        target += (target.empty() ? "" : " ") + arguments[i];
+    try {
+        dx = std::stod(arguments[arguments.size() - 2]);
+        dy = std::stod(arguments.back());
+    } catch (const std::exception&) {
+        return Fail("drag TARGET DX DY, with DX and DY in pixels");
+    }
+    Engine::Vector2 start;
+    if (!Locate(target, start)) return Fail("nothing visible is called '" + target + "'");
+    Engine::InputState& input = app_->GetWorld().RunStatic<Engine::InputState>();
+    input.PointerDown(0, start);
+    Frames(FrameSeconds);
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        // DY counts down the screen, as in a screenshot.
+        Engine::Vector2 at =
+            start + Engine::Vector2(static_cast<float>(dx * i / steps), static_cast<float>(-dy * i / steps));
+        input.PointerMove(0, at);
+        Frames(FrameSeconds);
+    }
+    input.PointerUp(0, start + Engine::Vector2(static_cast<float>(dx), static_cast<float>(-dy)));
+    Frames(FrameSeconds);
+    return true;
+}
+
+bool Runner::Until(const Arguments& arguments) {
+    if (arguments.empty()) return Fail("until TEXT [SECONDS]");
+    double limit = 10;
+    Arguments words = arguments;
+    double seconds = 0;
+    if (words.size() > 1 && ParseSeconds(words.back(), seconds)) {
+        limit = seconds;
+        words.pop_back();
+    }
+    std::string wanted;
+    for (const std::string& word : words) wanted += (wanted.empty() ? "" : " ") + word;
+    for (double waited = 0; waited <= limit; waited += FrameSeconds) {
+        for (Engine::Text* text : VisibleTexts())
+            if (text->text.find(wanted) != std::string::npos) return true;
+        Frames(FrameSeconds);
+    }
+    return Fail("no visible text held '" + wanted + "' within " + std::to_string(limit) + " seconds");
+}
+
+bool Runner::Dump(const Arguments& arguments) {
+    if (!arguments.empty()) return Fail("dump takes nothing");
+    auto print = [&](const char* kind, const std::string& what, Engine::SceneObject& object) {
+        ScreenBox box;
+        if (!ScreenBoxOf(object, box)) return;
+        // Rectangles as in a screenshot: from the top left, x, y, width, height.
+        out_ << kind << " \"" << what << "\" " << std::lround(box.left) << ','
+             << std::lround(options_.height - box.top) << ' ' << std::lround(box.right - box.left) << 'x'
+             << std::lround(box.top - box.bottom) << '\n';
+    };
+    for (Engine::Text* text : VisibleTexts()) print("text", text->text, text->GetSceneObject());
+    for (Engine::Selectable* control : app_->GetWorld().FindObjectsOfType<Engine::Selectable>())
+        if (control->IsActiveAndEnabled() && control->IsInteractable())
+            print("control", control->GetSceneObject().Path(), control->GetSceneObject());
     return true;
 }
 

@@ -53,6 +53,13 @@ private:
     bool Stored(const Arguments& arguments);
     bool Key(const Arguments& arguments);
     bool Screenshot(const Arguments& arguments);
+    bool Tap(const Arguments& arguments);
+    bool Drag(const Arguments& arguments);
+    bool Until(const Arguments& arguments);
+    bool Dump(const Arguments& arguments);
+    /// Where a target is on the screen, in pixels from the bottom left: "X,Y" (from the top left,
+    /// as in a screenshot), an object's name or path, or a visible text.
+    bool Locate(const std::string& target, Engine::Vector2& point);
 
     Options options_;
     std::ostream& out_;
