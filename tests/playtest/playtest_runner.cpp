@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/log.h"
+#include "base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/renderer.h"
@@ -106,6 +107,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["drag"] = [this](const Arguments& a) { return Drag(a); };
     commands_["until"] = [this](const Arguments& a) { return Until(a); };
     commands_["dump"] = [this](const Arguments& a) { return Dump(a); };
+    commands_["monkey"] = [this](const Arguments& a) { return Monkey(a); };
     StartApplication();
 }
 
@@ -339,6 +341,50 @@ bool Runner::Dump(const Arguments& arguments) {
     for (Engine::Selectable* control : app_->GetWorld().FindObjectsOfType<Engine::Selectable>())
         if (control->IsActiveAndEnabled() && control->IsInteractable())
             print("control", control->GetSceneObject().Path(), control->GetSceneObject());
+    return true;
+}
+
+bool Runner::Monkey(const Arguments& arguments) {
+    long count = 0;
+    try {
+        count = arguments.size() == 1 ? std::stol(arguments[0]) : -1;
+    } catch (const std::exception&) {
+        count = -1;
+    }
+    if (count < 0) return Fail("monkey COUNT");
+    // Random but repeatable: the same seed plays the same session.
+    Engine::Random random(options_.seed);
+    static constexpr Engine::KeyCode keys[] = {Engine::KeyCode::Escape,     Engine::KeyCode::Space,
+                                               Engine::KeyCode::Return,     Engine::KeyCode::LeftArrow,
+                                               Engine::KeyCode::RightArrow, Engine::KeyCode::LeftShift};
+    static constexpr Engine::Vector2Int sizes[] = {{540, 960}, {1080, 1920}, {1080, 2400}, {1280, 720}};
+    auto somewhere = [&] {
+        return std::to_string(random.Range(0, options_.width)) + "," +
+               std::to_string(random.Range(0, options_.height));
+    };
+    for (long step = 0; step < count; ++step) {
+        int roll = random.Range(0, 100);
+        bool ok = true;
+        if (roll < 50) {
+            ok = Tap({somewhere()});
+        } else if (roll < 65) {
+            ok = Drag({somewhere(), std::to_string(random.Range(-300, 300)),
+                       std::to_string(random.Range(-300, 300))});
+        } else if (roll < 75) {
+            ok = Key({std::string(Engine::KeyName(keys[random.Range(0, 6)]))});
+        } else if (roll < 90) {
+            Frames(random.Range(0.1f, 3.0f));
+        } else if (roll < 95) {
+            ok = Away({std::to_string(random.Range(1, 600))});
+        } else {
+            Engine::Vector2Int size = sizes[random.Range(0, 4)];
+            options_.width = size.x;
+            options_.height = size.y;
+            app_->SetScreenSize(size);
+            Frames(FrameSeconds);
+        }
+        if (!ok) return Fail("monkey step " + std::to_string(step + 1));
+    }
     return true;
 }
 

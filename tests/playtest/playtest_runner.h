@@ -57,6 +57,7 @@ private:
     bool Drag(const Arguments& arguments);
     bool Until(const Arguments& arguments);
     bool Dump(const Arguments& arguments);
+    bool Monkey(const Arguments& arguments);
     /// Where a target is on the screen, in pixels from the bottom left: "X,Y" (from the top left,
     /// as in a screenshot), an object's name or path, or a visible text.
     bool Locate(const std::string& target, Engine::Vector2& point);
