@@ -1,0 +1,5 @@
+#include "animals/registration.h"
+
+#include "engine/object/type_registry.h"
+
+void RegisterAnimalTypes() {}

@@ -1,0 +1,8 @@
+#include "backend/registration.h"
+
+#include "engine/object/type_registry.h"
+namespace Ostrello {
+
+void RegisterBackendTypes() {}
+
+}  // namespace Ostrello

@@ -1,0 +1,5 @@
+#include "garden/registration.h"
+
+#include "engine/object/type_registry.h"
+
+void RegisterGardenTypes() {}
