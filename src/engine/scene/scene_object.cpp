@@ -136,6 +136,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings->erase(siblings->begin() + current);
     std::size_t target = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings->size())));
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(target), std::move(owned));
+    if (static_cast<int>(target) != current) transform_->OnSiblingIndexChanged();
 }
 
 SceneObject& SceneObject::Root() {

@@ -53,6 +53,8 @@ public:
 protected:
     /// Called whenever this transform or one above it moves.
     virtual void OnPlacementChanged() {}
+    /// Called when the object takes another place among its siblings.
+    virtual void OnSiblingIndexChanged() {}
 
 private:
     friend class SceneObject;

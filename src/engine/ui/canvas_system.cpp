@@ -18,7 +18,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
-#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 
@@ -90,9 +90,10 @@ void CanvasSystem::Update() {
         rect->SetSizeDelta(screen / scale);
         rect->SetAnchoredPosition(screen / 2.0f);
     }
-    if (layoutControllers > 0)
-        for (Canvas* canvas : canvases_)
-            if (canvas->IsRootCanvas()) LayoutPass::Run(canvas->GetSceneObject());
+    layoutRoots_.clear();
+    for (Canvas* canvas : canvases_)
+        if (canvas->IsRootCanvas()) layoutRoots_.push_back(&canvas->GetSceneObject());
+    LayoutPass::Current().Update(layoutRoots_);
 }
 
 std::vector<Canvas*> CanvasSystem::SortedCanvases(bool overlays) {

@@ -56,7 +56,6 @@ public:
     FontFace* Font(bool bold, float pixelSize);
 
     void OnInput() override;
-    int layoutControllers = 0;  // live layout groups and fitters: without any, no layout pass runs
 
     void Paint(GraphicsDevice& device) override;
     void Paint(DrawContext& context) override;
@@ -68,6 +67,7 @@ private:
     void AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawState& base, float pixelsPerUnit);
 
     std::vector<Canvas*> canvases_;
+    std::vector<SceneObject*> layoutRoots_;  // reused each update
     EventSystem* eventSystem_ = nullptr;
     std::vector<CanvasItem> items_;
     DrawQueue queue_;

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout/layout_pass.h"
 
 namespace Engine {
 
@@ -120,7 +121,10 @@ void RectTransform::Refresh() {
     if (rect == rect_) return;
     bool resized = rect.width != rect_.width || rect.height != rect_.height;
     rect_ = rect;
-    if (resized) ++version_;
+    if (resized) {
+        ++version_;
+        LayoutPass::SetDirty();
+    }
     Changed();
 }
 
@@ -131,8 +135,24 @@ void RectTransform::Changed() {
         if (auto* child = dynamic_cast<RectTransform*>(&object.Child(i).GetTransform())) child->Refresh();
 }
 
+void RectTransform::OnEnabled() {
+    Transform::OnEnabled();
+    LayoutPass::SetDirty();
+}
+
+void RectTransform::OnDisabled() {
+    Transform::OnDisabled();
+    LayoutPass::SetDirty();
+}
+
+void RectTransform::OnSiblingIndexChanged() {
+    Transform::OnSiblingIndexChanged();
+    LayoutPass::SetDirty();
+}
+
 void RectTransform::OnPlacementChanged() {
     if (!placed_ || Parent() != parentSeen_) {
+        if (placed_) LayoutPass::SetDirty();
         Refresh();
         return;
     }

@@ -48,12 +48,16 @@ public:
     void PlaceAlongAxis(int axis, float inset, float size);
     /// Sets the size along one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
-    /// Bumped whenever the rectangle's size changes: layouts compare it to know they must run.
+    /// Bumped whenever the rectangle's size changes.
     std::uint64_t Version() const { return version_; }
     RectTransform* ParentRect() const;
 
 protected:
+    // Layouts depend on which elements are live, where they hang and how large they are.
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnPlacementChanged() override;
+    void OnSiblingIndexChanged() override;
 
 private:
     void Changed();

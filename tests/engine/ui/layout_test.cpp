@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui_fixture.h"
 
 #include "engine/ui/graphics/text.h"
@@ -17,6 +19,16 @@ struct Placement {
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     Rect rect;
     Vector2 localPosition;
+};
+
+/// A column that counts how often the layout pass asks it for its sizes.
+class CountedColumn : public Engine::VerticalLayoutGroup {
+public:
+    void CalculateLayout(int axis) override {
+        ++calculations;
+        VerticalLayoutGroup::CalculateLayout(axis);
+    }
+    int calculations = 0;
 };
 
 class Layout : public Testing::UiTest {
@@ -140,6 +152,66 @@ TEST_F(Layout, AFitterSizesAnElementToItsTextAndAGroupToItsChildren) {
         child->GetSceneObject().AddComponent<Engine::LayoutElement>().preferredHeight = 60;
     Step(2);
     EXPECT_EQ(list.Size().y, 4 * 60 + 3 * 10);
+}
+
+TEST_F(Layout, AStillInterfaceIsNotLaidOutAgainAndEveryKindOfChangeIs) {
+    Engine::TypeRegistry::Add<CountedColumn, Engine::VerticalLayoutGroup>("CountedColumn");
+    Engine::RectTransform& column = Element(*canvas_, "Column", {0, 0}, {500, 800});
+    auto& group = column.GetSceneObject().AddComponent<CountedColumn>();
+    group.childForceExpandHeight = false;
+    auto children = Children(column, 3);
+    for (int i : {0, 2})
+        children[i]->GetSceneObject().AddComponent<Engine::LayoutElement>().preferredHeight = 100;
+    auto& label = children[1]->GetSceneObject().AddComponent<Engine::Text>();
+    label.text = "Short";
+    Step(2);
+    float lineHeight = children[1]->Size().y;
+    ASSERT_GT(lineHeight, 0);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a text", [&] { label.text = "A label long enough to wrap onto a few lines of the column"; }},
+        {"a stated size",
+         [&] { children[0]->GetSceneObject().GetComponent<Engine::LayoutElement>()->minHeight = 150; }},
+        {"the group's settings", [&] { group.spacing = 12; }},
+        {"a child's activity", [&] { children[2]->GetSceneObject().SetActive(false); }},
+        {"the order of children", [&] { children[0]->GetSceneObject().SetSiblingIndex(1); }},
+        {"a new child",
+         [&] {
+             Element(column.GetSceneObject(), "Late", {0, 0}, {50, 50});
+         }},
+        {"a removed child", [&] { children[2]->GetSceneObject().SetParent(canvas_); }},
+        {"the group's size",
+         [&] {
+             column.SetSizeDelta({400, 800});
+         }},
+        {"the screen",
+         [&] {
+             SetScreen({720, 960});
+         }},
+        {"the group switched off and on",
+         [&] {
+             group.SetEnabled(false);
+             group.SetEnabled(true);
+         }},
+    };
+    for (const Change& change : changes) {
+        int before = group.calculations;
+        Step(3);
+        EXPECT_EQ(group.calculations, before) << "a still frame before " << change.what;
+        change.make();
+        Step();
+        EXPECT_GT(group.calculations, before) << change.what;
+    }
+    // The changes took effect: the wrapped label is taller, the first child moved below it.
+    EXPECT_GT(children[1]->Size().y, 2 * lineHeight);
+    EXPECT_LT(InParent(*children[0]).y, InParent(*children[1]).y);
+    int settled = group.calculations;
+    Step(5);
+    EXPECT_EQ(group.calculations, settled);
 }
 
 }  // namespace

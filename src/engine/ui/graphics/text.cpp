@@ -5,6 +5,7 @@
 #include "engine/render/font_face.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -114,7 +115,28 @@ void Text::GetLayoutSizes(int axis, LayoutSizes& sizes) {
     sizes.preferred = std::max(sizes.preferred, PreferredSize(width)[axis]);
 }
 
+bool Text::TakeLayoutSettings() {
+    bool changed = Note(seenText_, text);
+    return Note(seenSettings_, {fontStyle, fontSize, lineSpacing, minSize, maxSize, wrap, bestFit}) ||
+           changed;
+}
+
+void Text::OnEnabled() {
+    Graphic::OnEnabled();
+    LayoutPass::SetDirty();
+}
+
+void Text::OnDisabled() {
+    Graphic::OnDisabled();
+    LayoutPass::SetDirty();
+}
+
 void TextLabel::Describe(TypeBuilder<TextLabel>& type) { type.Field("richText", &TextLabel::richText); }
+
+bool TextLabel::TakeLayoutSettings() {
+    bool changed = Text::TakeLayoutSettings();
+    return Note(seenRichText_, richText) || changed;
+}
 
 void TextLabel::Parse(const std::string& source, std::string& plain, std::vector<GlyphStyle>& styles) const {
     plain.clear();

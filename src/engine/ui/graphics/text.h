@@ -36,7 +36,7 @@ struct GlyphStyle {
 /// optionally at the largest size between two that fits. A NUL character draws nothing. The face
 /// is opened near the screen's pixel size, so that text stays sharp; the layout is kept until the
 /// text, its settings or its rectangle change.
-class Text : public Graphic, public ILayoutSource {
+class Text : public Graphic, public ILayoutSource, public ILayoutInput {
 public:
     static void Describe(TypeBuilder<Text>& type);
 
@@ -47,6 +47,7 @@ public:
     Vector2 PreferredSize(float width = -1);
     /// Its preferred width unwrapped, and its preferred height wrapped at its present width.
     void GetLayoutSizes(int axis, LayoutSizes& sizes) override;
+    bool TakeLayoutSettings() override;
     /// The layout as last drawn (its `size` is what best fit chose).
     const TextLayout& Layout() const { return layout_; }
 
@@ -62,10 +63,18 @@ public:
     float maxSize = 64;
 
 protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
     /// The characters to lay out, and a style for each code point of them (none: all plain).
     virtual void Parse(const std::string& source, std::string& plain, std::vector<GlyphStyle>& styles) const;
 
 private:
+    struct SizeSettings {
+        FontStyle fontStyle;
+        float fontSize, lineSpacing, minSize, maxSize;
+        bool wrap, bestFit;
+        friend bool operator==(const SizeSettings&, const SizeSettings&) = default;
+    };
     struct Key {
         std::string source;
         FontStyle fontStyle;
@@ -89,6 +98,8 @@ private:
     FontFace* face_ = nullptr;
     Key measuredKey_{};
     Vector2 measured_{-1, -1};
+    std::string seenText_;  // what the layout pass last saw
+    SizeSettings seenSettings_{};
 };
 
 /// A text whose markup colours and embolds parts of it: `<color=#RRGGBB>...</color>` (or #RRGGBBAA)
@@ -97,10 +108,15 @@ class TextLabel : public Text {
 public:
     static void Describe(TypeBuilder<TextLabel>& type);
 
+    bool TakeLayoutSettings() override;
+
     bool richText = true;
 
 protected:
     void Parse(const std::string& source, std::string& plain, std::vector<GlyphStyle>& styles) const override;
+
+private:
+    bool seenRichText_ = true;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture_2d.h"
+#include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -57,6 +58,18 @@ void UiImage::SetNativeSize() {
 void UiImage::GetLayoutSizes(int axis, LayoutSizes& sizes) {
     if (type == ImageType::Sliced) return;  // a panel stretches to whatever it is given
     sizes.preferred = std::max(sizes.preferred, NativeSize()[axis]);
+}
+
+bool UiImage::TakeLayoutSettings() { return Note(seen_, {type, NativeSize()}); }
+
+void UiImage::OnEnabled() {
+    Graphic::OnEnabled();
+    LayoutPass::SetDirty();
+}
+
+void UiImage::OnDisabled() {
+    Graphic::OnDisabled();
+    LayoutPass::SetDirty();
 }
 
 Rect UiImage::DrawnRect() {

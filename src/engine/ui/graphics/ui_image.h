@@ -16,7 +16,7 @@ enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
 /// Draws a sprite over the element's rectangle: stretched, nine-sliced by the sprite's border
 /// (the corners keep their size), or filled part of the way (a bar or a pie). Without a sprite
 /// it is a plain tinted rectangle.
-class UiImage : public Graphic, public ILayoutSource {
+class UiImage : public Graphic, public ILayoutSource, public ILayoutInput {
 public:
     static void Describe(TypeBuilder<UiImage>& type);
 
@@ -28,6 +28,7 @@ public:
     void SetNativeSize();
     /// The sprite's size is its preferred size.
     void GetLayoutSizes(int axis, LayoutSizes& sizes) override;
+    bool TakeLayoutSettings() override;
 
     Ref<Sprite> sprite;
     ImageType type = ImageType::Simple;
@@ -40,10 +41,21 @@ public:
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1;  // sliced: larger makes the borders thinner
 
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    struct SizeSettings {
+        ImageType type;
+        Vector2 nativeSize;
+        friend bool operator==(const SizeSettings&, const SizeSettings&) = default;
+    };
     Rect DrawnRect();
     void AddSliced(UiMesh& mesh, Color tint);
     void AddFilled(UiMesh& mesh, Rect area, Vector4 uv, Color tint);
+
+    SizeSettings seen_{};
 };
 
 /// Draws any texture (a render texture, a photo) over the element, through a part of it.

@@ -14,14 +14,13 @@ public:
     static void Describe(TypeBuilder<ContentSizeFitter>& type);
 
     void SetLayout(int axis) override;
+    bool TakeLayoutSettings() override;
 
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
-};
 
-/// Runs the layout controllers under one canvas.
-namespace LayoutPass {
-void Run(SceneObject& root);
-}  // namespace LayoutPass
+private:
+    FitMode seen_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+};
 
 }  // namespace Engine

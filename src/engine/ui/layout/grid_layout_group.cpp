@@ -14,6 +14,11 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type) {
         .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
+bool GridLayoutGroup::TakeLayoutSettings() {
+    bool changed = LayoutGroup::TakeLayoutSettings();
+    return Note(seen_, {cellSize, spacing, constraint, constraintCount}) || changed;
+}
+
 int GridLayoutGroup::Columns(int count) const {
     int limit = std::max(1, constraintCount);
     if (constraint == GridConstraint::FixedColumnCount) return limit;

@@ -16,6 +16,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    bool TakeLayoutSettings() override;
 
     Vector2 cellSize{100, 100};
     Vector2 spacing{0, 0};
@@ -23,6 +24,14 @@ public:
     int constraintCount = 2;
 
 private:
+    struct Settings {
+        Vector2 cellSize, spacing;
+        GridConstraint constraint;
+        int constraintCount;
+        friend bool operator==(const Settings&, const Settings&) = default;
+    };
+    Settings seen_{};
+
     /// Columns for `count` children in the element's present width.
     int Columns(int count) const;
 };

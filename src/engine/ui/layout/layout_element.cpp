@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -15,6 +16,21 @@ void LayoutElement::Describe(TypeBuilder<LayoutElement>& type) {
         .Field("preferredHeight", &LayoutElement::preferredHeight)
         .Field("flexibleWidth", &LayoutElement::flexibleWidth)
         .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+}
+
+bool LayoutElement::TakeLayoutSettings() {
+    return Note(seen_, {ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
+                        flexibleHeight});
+}
+
+void LayoutElement::OnEnabled() {
+    Component::OnEnabled();
+    LayoutPass::SetDirty();
+}
+
+void LayoutElement::OnDisabled() {
+    Component::OnDisabled();
+    LayoutPass::SetDirty();
 }
 
 namespace LayoutSize {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/ui/canvas_system.h"
+#include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -17,12 +17,14 @@ void RectOffset::Describe(TypeBuilder<RectOffset>& type) {
 
 void LayoutController::OnEnabled() {
     Component::OnEnabled();
-    CanvasSystem::Current().layoutControllers++;
+    LayoutPass::Current().AddController();
+    LayoutPass::SetDirty();
 }
 
 void LayoutController::OnDisabled() {
     Component::OnDisabled();
-    CanvasSystem::Current().layoutControllers--;
+    LayoutPass::Current().RemoveController();
+    LayoutPass::SetDirty();
 }
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
@@ -51,6 +53,11 @@ void LayoutGroup::GetLayoutSizes(int axis, LayoutSizes& sizes) {
     sizes.flexible = std::max(sizes.flexible, totals_[axis].flexible);
 }
 
+bool LayoutGroup::TakeLayoutSettings() {
+    bool changed = Note(seenPadding_, padding);
+    return Note(seenAlignment_, childAlignment) || changed;
+}
+
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     auto anchor = static_cast<int>(childAlignment);
     return (axis == 0 ? anchor % 3 : anchor / 3) * 0.5f;
@@ -70,6 +77,13 @@ void HorizontalOrVerticalLayoutGroup::Describe(TypeBuilder<HorizontalOrVerticalL
         .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
         .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
         .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
+}
+
+bool HorizontalOrVerticalLayoutGroup::TakeLayoutSettings() {
+    bool changed = LayoutGroup::TakeLayoutSettings();
+    return Note(seen_, {spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+                        childForceExpandHeight}) ||
+           changed;
 }
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) {

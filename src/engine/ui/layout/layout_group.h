@@ -17,13 +17,14 @@ struct RectOffset {
     float right = 0;
     float top = 0;
     float bottom = 0;
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 /// What places or sizes elements in the layout pass: groups and fitters. The pass runs for the
 /// width and then for the height (which text wrapped to its width needs), first asking each
 /// element for its sizes from the leaves up and then placing from the root down; setting a
 /// rectangle to what it already is changes nothing, so a still interface stays as it is.
-class LayoutController : public Component {
+class LayoutController : public Component, public ILayoutInput {
 public:
     /// Works out this element's own sizes along `axis` from its children (groups).
     virtual void CalculateLayout(int /*axis*/) {}
@@ -42,6 +43,7 @@ public:
     static void Describe(TypeBuilder<LayoutGroup>& type);
 
     void GetLayoutSizes(int axis, LayoutSizes& sizes) override;
+    bool TakeLayoutSettings() override;
 
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -56,6 +58,10 @@ protected:
     float StartOffset(int axis, float contentSize) const;
 
     LayoutSizes totals_[2];
+
+private:
+    RectOffset seenPadding_;
+    TextAnchor seenAlignment_ = TextAnchor::UpperLeft;
 };
 
 /// Lines its children up in a row (horizontal) or a column (vertical), spaced, optionally sizing
@@ -66,6 +72,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    bool TakeLayoutSettings() override;
 
     float spacing = 0;
     bool childControlWidth = true;
@@ -77,7 +84,13 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:
+    struct Settings {
+        float spacing;
+        bool controlWidth, controlHeight, expandWidth, expandHeight;
+        friend bool operator==(const Settings&, const Settings&) = default;
+    };
     bool vertical_;
+    Settings seen_{};
 };
 
 /// Children side by side, from the left.
