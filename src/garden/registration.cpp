@@ -1,5 +1,12 @@
 #include "garden/registration.h"
 
 #include "engine/object/type_registry.h"
+#include "engine/scene/component.h"
+#include "garden/map/node_map.h"
 
-void RegisterGardenTypes() {}
+void RegisterGardenTypes() {
+    using Engine::Component;
+    using Engine::TypeRegistry;
+
+    TypeRegistry::Add<NodeMapBase, Component>("NodeMap");
+}
