@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "allocations.h"
+#include "engine/registration.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "foundation/registration.h"
+#include "platform/clock.h"
+#include "services/pooling/pool_manager.h"
+#include "services/pooling/spawnable.h"
+#include "services/registration.h"
+
+namespace {
+
+// The kind of receiver a pooled effect carries.
+class Sparkle : public Engine::Component, public Ostrello::ISpawnable {
+public:
+    static void Describe(Engine::TypeBuilder<Sparkle>&) {}
+    void OnSpawn() override { ++spawns; }
+    void OnKill() override { ++kills; }
+    int spawns = 0;
+    int kills = 0;
+};
+
+struct ServicesRun {
+    ServicesRun() : clock({0, Engine::DateTimeKind::Utc}) {
+        Engine::RegisterEngineTypes();
+        Ostrello::RegisterFoundationTypes();
+        Ostrello::RegisterServicesTypes();
+        Engine::TypeRegistry::Add<Sparkle, Engine::Component>("Sparkle");
+        world = std::make_unique<Engine::World>(clock);
+        world->CreateScene("Bench");
+    }
+    Engine::ManualClock clock;
+    std::unique_ptr<Engine::World> world;
+};
+
+// A spawn through the manager, placed, and its kill, from a pool that is already full.
+void PoolSpawnKill(benchmark::State& state) {
+    ServicesRun run;
+    Engine::SceneObject effect;
+    effect.name = "Effect";
+    effect.AddComponent<Sparkle>();
+    effect.CreateChild("Glow").AddComponent<Sparkle>();
+    auto& poolable = effect.AddComponent<Ostrello::Poolable>();
+    const std::vector<Engine::Ref<Ostrello::Poolable>> templates{&poolable};
+    Ostrello::PoolManager::InitializePools(templates);
+    const Engine::Quaternion upright(1, 0, 0, 0);
+    // One round first, so the copy has found its receivers.
+    Ostrello::PoolManager::Spawn(poolable, {1, 2, 3}, upright)->Kill();
+    std::uint64_t before = Bench::Allocations();
+    for (auto _ : state) {
+        Ostrello::Poolable* copy = Ostrello::PoolManager::Spawn(poolable, {1, 2, 3}, upright);
+        copy->Kill();
+        benchmark::DoNotOptimize(copy);
+    }
+    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+}
+BENCHMARK(PoolSpawnKill);
+
+}  // namespace
