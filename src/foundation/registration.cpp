@@ -11,6 +11,9 @@
 #include "foundation/application/updating_behaviour.h"
 #include "foundation/content/asset_manager.h"
 #include "foundation/content/asset_packer.h"
+#include "foundation/display/display_behaviour.h"
+#include "foundation/display/sequence_display.h"
+#include "foundation/display/sequence_manager.h"
 #include "foundation/keys/key_field.h"
 #include "foundation/keys/state_key.h"
 
@@ -42,9 +45,14 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<StateKey, Key>("StateKey");
     TypeRegistry::AddRecord<KeyField>("KeyField");
 
+    TypeRegistry::Add<DisplayBehaviour, CacheBehaviour>("DisplayBehaviour");
+    TypeRegistry::Add<SequenceDisplay, DisplayBehaviour>("SequenceDisplay");
+    TypeRegistry::Add<SequenceManager, Component>("SequenceManager");
+
     // No hook depends on another's order: each waits through the moments it needs.
     Engine::StartupHooks::Add("AssetManager.Initialize", [] { AssetManager::Initialize(); });
     Engine::StartupHooks::Add("Key.Run", [] { Key::Run(); });
+    Engine::StartupHooks::Add("DisplayBehaviour.Initialize", [] { DisplayBehaviour::Initialize(); });
 }
 
 }  // namespace Ostrello
