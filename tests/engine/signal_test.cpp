@@ -133,4 +133,25 @@ TEST_F(Signals, BindingRefusesUnknownOperationsAndWrongArguments) {
     EXPECT_TRUE(event.calls.empty());
 }
 
+TEST_F(Signals, ATwoArgumentEventGivesBoundCallsTheirStoredArgumentAndListenersBoth) {
+    auto& object = Create("Target");
+    auto& listener = object.AddComponent<Listener>();
+    Engine::Event<Engine::Component*, float> event;
+    Engine::PersistentCall call;
+    call.target = &listener;
+    call.method = "HearNumber";
+    call.argument = Engine::PersistentCall::Argument::Dynamic;
+    EXPECT_FALSE(event.Bind(call));  // no single run-time argument to pass on
+    call.argument = Engine::PersistentCall::Argument::Float;
+    call.floatValue = 3;
+    ASSERT_TRUE(event.Bind(call));
+    event.AddListener([&](Engine::Component* component, float value) {
+        listener.heard.push_back(component->GetSceneObject().name + " " +
+                                 std::to_string(static_cast<int>(value)));
+    });
+
+    event.Invoke(&listener, 9);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"number 3", "Target 9"}));
+}
+
 }  // namespace

@@ -62,10 +62,12 @@ private:
     const ValueType* argumentType_;
 };
 
-/// A designer-bound event with no argument or one: bound calls first, then run-time listeners.
+/// A designer-bound event with up to two arguments: bound calls first, then run-time listeners.
+/// A bound operation takes one argument at most, so those of a two-argument event take a stored
+/// argument or none; its listeners receive both.
 template <class... Args>
 class Event : public EventBase {
-    static_assert(sizeof...(Args) <= 1, "an inspector event carries at most one argument");
+    static_assert(sizeof...(Args) <= 2, "an inspector event carries at most two arguments");
 
 public:
     using Listener = std::function<void(Args...)>;
@@ -88,17 +90,17 @@ public:
     std::size_t ListenerCount() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {
-        if constexpr (sizeof...(Args) == 0) {
-            InvokeBound(nullptr);
-        } else {
+        if constexpr (sizeof...(Args) == 1) {
             InvokeWith(args...);
+        } else {
+            InvokeBound(nullptr);
         }
         for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i].second(args...);
     }
 
 private:
     static const ValueType* ArgumentValueType() {
-        if constexpr (sizeof...(Args) == 0) {
+        if constexpr (sizeof...(Args) != 1) {
             return nullptr;
         } else {
             using A = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Args...>>>;
