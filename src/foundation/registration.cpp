@@ -16,6 +16,10 @@
 #include "foundation/display/sequence_manager.h"
 #include "foundation/keys/key_field.h"
 #include "foundation/keys/state_key.h"
+#include "foundation/tools/ease.h"
+#include "foundation/tools/refresh.h"
+#include "foundation/tools/scene_object_tools.h"
+#include "foundation/tools/text_color_driver.h"
 
 namespace Ostrello {
 
@@ -31,6 +35,48 @@ void RegisterFoundationTypes() {
                                                          {"PhysicsStep", UpdateMethod::PhysicsStep},
                                                          {"LateFrame", UpdateMethod::LateFrame},
                                                          {"None", UpdateMethod::None}});
+
+    TypeRegistry::AddEnum<EaseType>("EaseType", {{"Linear", EaseType::Linear},
+                                                 {"QuadEaseOut", EaseType::QuadEaseOut},
+                                                 {"QuadEaseIn", EaseType::QuadEaseIn},
+                                                 {"QuadEaseInOut", EaseType::QuadEaseInOut},
+                                                 {"QuadEaseOutIn", EaseType::QuadEaseOutIn},
+                                                 {"ExpoEaseOut", EaseType::ExpoEaseOut},
+                                                 {"ExpoEaseIn", EaseType::ExpoEaseIn},
+                                                 {"ExpoEaseInOut", EaseType::ExpoEaseInOut},
+                                                 {"ExpoEaseOutIn", EaseType::ExpoEaseOutIn},
+                                                 {"CubicEaseOut", EaseType::CubicEaseOut},
+                                                 {"CubicEaseIn", EaseType::CubicEaseIn},
+                                                 {"CubicEaseInOut", EaseType::CubicEaseInOut},
+                                                 {"CubicEaseOutIn", EaseType::CubicEaseOutIn},
+                                                 {"QuartEaseOut", EaseType::QuartEaseOut},
+                                                 {"QuartEaseIn", EaseType::QuartEaseIn},
+                                                 {"QuartEaseInOut", EaseType::QuartEaseInOut},
+                                                 {"QuartEaseOutIn", EaseType::QuartEaseOutIn},
+                                                 {"QuintEaseOut", EaseType::QuintEaseOut},
+                                                 {"QuintEaseIn", EaseType::QuintEaseIn},
+                                                 {"QuintEaseInOut", EaseType::QuintEaseInOut},
+                                                 {"QuintEaseOutIn", EaseType::QuintEaseOutIn},
+                                                 {"CircEaseOut", EaseType::CircEaseOut},
+                                                 {"CircEaseIn", EaseType::CircEaseIn},
+                                                 {"CircEaseInOut", EaseType::CircEaseInOut},
+                                                 {"CircEaseOutIn", EaseType::CircEaseOutIn},
+                                                 {"SineEaseOut", EaseType::SineEaseOut},
+                                                 {"SineEaseIn", EaseType::SineEaseIn},
+                                                 {"SineEaseInOut", EaseType::SineEaseInOut},
+                                                 {"SineEaseOutIn", EaseType::SineEaseOutIn},
+                                                 {"ElasticEaseOut", EaseType::ElasticEaseOut},
+                                                 {"ElasticEaseIn", EaseType::ElasticEaseIn},
+                                                 {"ElasticEaseInOut", EaseType::ElasticEaseInOut},
+                                                 {"ElasticEaseOutIn", EaseType::ElasticEaseOutIn},
+                                                 {"BounceEaseOut", EaseType::BounceEaseOut},
+                                                 {"BounceEaseIn", EaseType::BounceEaseIn},
+                                                 {"BounceEaseInOut", EaseType::BounceEaseInOut},
+                                                 {"BounceEaseOutIn", EaseType::BounceEaseOutIn},
+                                                 {"BackEaseOut", EaseType::BackEaseOut},
+                                                 {"BackEaseIn", EaseType::BackEaseIn},
+                                                 {"BackEaseInOut", EaseType::BackEaseInOut},
+                                                 {"BackEaseOutIn", EaseType::BackEaseOutIn}});
 
     TypeRegistry::Add<ApplicationManager, Component>("ApplicationManager");
     TypeRegistry::Add<ApplicationPauseEvents, Component>("ApplicationPauseEvents");
@@ -48,6 +94,10 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<DisplayBehaviour, CacheBehaviour>("DisplayBehaviour");
     TypeRegistry::Add<SequenceDisplay, DisplayBehaviour>("SequenceDisplay");
     TypeRegistry::Add<SequenceManager, Component>("SequenceManager");
+
+    TypeRegistry::Add<SceneObjectTools, Engine::Asset>("SceneObjectTools");
+    TypeRegistry::Add<Refresh, Component>("Refresh");
+    TypeRegistry::Add<TextColorDriver, Component>("TextColorDriver");
 
     // No hook depends on another's order: each waits through the moments it needs.
     Engine::StartupHooks::Add("AssetManager.Initialize", [] { AssetManager::Initialize(); });
