@@ -5,9 +5,11 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/renderer.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/mesh_buffer.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -18,6 +20,27 @@ RenderSystem& RenderSystem::Current() { return World::Current().RunStatic<Render
 
 void RenderSystem::OnDraw() {
     if (drawEveryFrame) DrawFrame();
+    frameMeshes_.clear();
+}
+
+void RenderSystem::DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material, int layer) {
+    frameMeshes_.push_back({&mesh, transform, material, layer});
+}
+
+void RenderSystem::DrawFrameMeshes(DrawContext& draw) {
+    for (const FrameMesh& each : frameMeshes_) {
+        if (each.layer < 0 || each.layer > 31 || !(draw.camera.cullingMask & (1 << each.layer))) continue;
+        Mesh* mesh = each.mesh.Get();
+        const MeshBuffer* buffer = mesh ? mesh->Buffer() : nullptr;
+        if (!buffer || buffer->IndexCount() == 0) continue;
+        Material* material = each.material.Get();
+        if (!material) material = &GraphicsContext::Current().DefaultMaterial();
+        DrawState state;
+        state.program = material->Program();
+        state.material = &material->Properties();
+        state.depth = -(draw.view * each.transform[3]).z;
+        draw.queue.AddMesh(state, *buffer, each.transform);
+    }
 }
 
 void RenderSystem::DrawFrame(RenderTarget* screen) {
@@ -86,6 +109,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
             World::Current().ReportFailure(renderer, std::string("drawing: ") + error.what());
         }
     }
+    DrawFrameMeshes(draw);
     for (WorldPainter* painter : worldPainters_) {
         try {
             painter->Paint(draw);

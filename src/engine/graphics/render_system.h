@@ -11,6 +11,8 @@ namespace Engine {
 
 class Camera;
 class GraphicsDevice;
+class Material;
+class Mesh;
 class Renderer;
 struct DrawContext;
 class RenderTarget;
@@ -51,6 +53,9 @@ public:
     void RemoveWorldPainter(WorldPainter& painter) { std::erase(worldPainters_, &painter); }
     void AddOverlay(OverlayPainter& overlay) { overlays_.push_back(&overlay); }
     void RemoveOverlay(OverlayPainter& overlay) { std::erase(overlays_, &overlay); }
+    /// Draws `mesh` with `material` (null: the default) in this frame's drawing alone, for the cameras
+    /// whose culling mask holds `layer`.
+    void DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material, int layer);
     const std::vector<Camera*>& Cameras() const { return cameras_; }
     Camera* CurrentCamera() const { return current_; }
 
@@ -58,7 +63,16 @@ public:
     int DrawCallsLastFrame() const { return drawCalls_; }
 
 private:
+    struct FrameMesh {
+        Ref<Mesh> mesh;
+        Matrix4 transform;
+        Ref<Material> material;
+        int layer;
+    };
+    void DrawFrameMeshes(DrawContext& draw);
+
     std::vector<Renderer*> renderers_;
+    std::vector<FrameMesh> frameMeshes_;  // cleared after each frame's drawing
     std::vector<Camera*> cameras_;
     // Copies walked while drawing, kept so that a steady frame does not allocate; one list of
     // renderers per camera being drawn, since a renderer may draw another camera.

@@ -105,6 +105,20 @@ TEST_F(Drawing, AMeshIsDrawnThroughItsFilter) {
     EXPECT_TRUE(Testing::Near(PixelAt(image, 2, 60), Testing::black));
 }
 
+TEST_F(Drawing, AMeshDrawnForOneFrameShowsInThatFrameAloneAndOnlyOnSeenLayers) {
+    Engine::Mesh mesh;
+    mesh.vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+    mesh.triangles = {0, 1, 2};
+    Engine::RenderSystem& system = Engine::RenderSystem::Current();
+    camera_->cullingMask = ~(1 << 5);
+    system.DrawMesh(mesh, Engine::Matrix4(1.0f), nullptr, 5);
+    EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 32, 20), Testing::black));
+    system.DrawMesh(mesh, Engine::Matrix4(1.0f), nullptr, 0);
+    EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 32, 20), Engine::Vector4(1, 1, 1, 1)));
+    system.OnDraw();  // the frame's drawing ends
+    EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 32, 20), Testing::black));
+}
+
 TEST_F(Drawing, ScreenAndWorldPointsConvertBothWays) {
     camera_->GetTransform().SetPosition({3, 4, -10});
     Engine::Vector3 screen = camera_->WorldToScreenPoint({3, 4, 0});
