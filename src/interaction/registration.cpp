@@ -10,6 +10,13 @@
 #include "interaction/input/input_controller.h"
 #include "interaction/input/input_handler.h"
 #include "interaction/input/scripted_input.h"
+#include "interaction/particles/dynamic_particle_system.h"
+#include "interaction/particles/global_particle_system.h"
+#include "interaction/particles/global_particle_worker.h"
+#include "interaction/particles/particle_emitter.h"
+#include "interaction/particles/particle_mesh_renderer.h"
+#include "interaction/particles/particle_pool.h"
+#include "interaction/particles/particle_system_extension.h"
 
 namespace Ostrello {
 namespace {
@@ -32,8 +39,25 @@ void RegisterInput() {
     TypeRegistry::Add<ScriptedInput, Component>("ScriptedInput");
 }
 
+void RegisterParticles() {
+    using Engine::Component;
+    using Engine::TypeRegistry;
+    TypeRegistry::Add<GlobalParticleSystem, Component>("GlobalParticleSystem");
+    TypeRegistry::Add<ParticlePool, GlobalParticleSystem>("ParticlePool");
+    TypeRegistry::AddEnum<EmissionMode>(
+        "EmissionMode", {{"SIMPLE", EmissionMode::SIMPLE}, {"ADVANCED", EmissionMode::ADVANCED}});
+    TypeRegistry::Add<GlobalParticleWorker, CacheBehaviour>("GlobalParticleWorker");
+    TypeRegistry::Add<DynamicParticleSystem, Component>("DynamicParticleSystem");
+    TypeRegistry::Add<ParticleMeshRenderer, DynamicParticleSystem>("ParticleMeshRenderer");
+    TypeRegistry::Add<ParticleEmitter, Component>("ParticleEmitter");
+    TypeRegistry::Add<ParticleSystemExtension, FastBehaviour>("ParticleSystemExtension");
+}
+
 }  // namespace
 
-void RegisterInteractionTypes() { RegisterInput(); }
+void RegisterInteractionTypes() {
+    RegisterInput();
+    RegisterParticles();
+}
 
 }  // namespace Ostrello
