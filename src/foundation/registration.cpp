@@ -16,6 +16,8 @@
 #include "foundation/display/sequence_manager.h"
 #include "foundation/keys/key_field.h"
 #include "foundation/keys/state_key.h"
+#include "foundation/popups/popup.h"
+#include "foundation/popups/popup_builder.h"
 #include "foundation/tools/ease.h"
 #include "foundation/tools/refresh.h"
 #include "foundation/tools/scene_object_tools.h"
@@ -94,6 +96,8 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<DisplayBehaviour, CacheBehaviour>("DisplayBehaviour");
     TypeRegistry::Add<SequenceDisplay, DisplayBehaviour>("SequenceDisplay");
     TypeRegistry::Add<SequenceManager, Component>("SequenceManager");
+    TypeRegistry::Add<Popup, DisplayBehaviour>("Popup");
+    TypeRegistry::Add<PopupBuilder, Key>("PopupBuilder");
 
     TypeRegistry::Add<SceneObjectTools, Engine::Asset>("SceneObjectTools");
     TypeRegistry::Add<Refresh, Component>("Refresh");

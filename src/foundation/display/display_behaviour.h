@@ -63,21 +63,21 @@ protected:
     /// The animator on this object, looked up once; none when there is none.
     Engine::Animator* Anim();
 
-private:
     /// A routine on the application manager, remembered so that it can be stopped there.
     struct HostedRoutine {
         Engine::Ref<Engine::Component> host;
         Engine::RoutineHandle handle;
         void Stop();
     };
+    /// Starts the routine on the application manager; dropped while the application quits.
+    static HostedRoutine StartOnManager(Engine::Routine routine);
 
+private:
     void ShowNow();
     void HideNow();
     /// Switches the animator on when expected, then fires the trigger or sets "Showing".
     void Animate(bool show);
     void StopAutomaticRoutines();
-    /// Starts the routine on the application manager; dropped while the application quits.
-    static HostedRoutine StartOnManager(Engine::Routine routine);
     /// Waits `seconds` of real or game time, as `realtimeRoutines` says.
     Engine::Routine Wait(float seconds) const;
     Engine::Routine ShowAndHide();
