@@ -1,5 +1,8 @@
 #include "engine/graphics/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/graphics_context.h"
@@ -51,11 +54,24 @@ Camera* Camera::Current() {
     return drawing ? drawing : Main();
 }
 
-Vector2Int Camera::PixelSize() const {
+Rect Camera::PixelRect() const {
     Vector2Int target = Screen::State().size;
     if (RenderTexture* texture = targetTexture.Get()) target = {texture->width, texture->height};
-    return {std::max(1, static_cast<int>(static_cast<float>(target.x) * rect.width)),
-            std::max(1, static_cast<int>(static_cast<float>(target.y) * rect.height))};
+    // The viewport is kept inside the target and at least a pixel wide, whatever `rect` says.
+    auto edges = [](float start, float span, int size) {
+        auto whole = static_cast<float>(std::max(size, 1));
+        float low = std::clamp(std::round(start * whole), 0.0f, whole - 1);
+        float high = std::clamp(std::round((start + span) * whole), low + 1, whole);
+        return Vector2(low, high - low);
+    };
+    Vector2 x = edges(rect.x, rect.width, target.x);
+    Vector2 y = edges(rect.y, rect.height, target.y);
+    return {x[0], y[0], x[1], y[1]};
+}
+
+Vector2Int Camera::PixelSize() const {
+    Rect area = PixelRect();
+    return {static_cast<int>(area.width), static_cast<int>(area.height)};
 }
 
 float Camera::Aspect() const {
@@ -104,14 +120,14 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 viewport = WorldToViewportPoint(world);
-    Vector2Int size = PixelSize();
-    return {viewport.x * static_cast<float>(size.x), viewport.y * static_cast<float>(size.y), viewport.z};
+    Rect area = PixelRect();
+    return {area.x + viewport.x * area.width, area.y + viewport.y * area.height, viewport.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    Vector2Int size = PixelSize();
+    Rect area = PixelRect();
     return ViewportToWorldPoint(
-        {screen.x / static_cast<float>(size.x), screen.y / static_cast<float>(size.y), screen.z});
+        {(screen.x - area.x) / area.width, (screen.y - area.y) / area.height, screen.z});
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {

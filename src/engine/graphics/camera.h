@@ -33,16 +33,20 @@ public:
     static Camera* Current();
 
     float Aspect() const;
+    /// The part of its target it draws into (`rect` of the window or its target texture), in whole
+    /// pixels from the bottom left.
+    Rect PixelRect() const;
     /// The size of what it draws into, in pixels.
     Vector2Int PixelSize() const;
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix() const;
     Matrix4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
-    /// Pixels from the bottom left of the target, with z the distance in front of the camera.
+    /// Pixels from the bottom left of the target (not of its viewport), with z the distance in front
+    /// of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    /// 0..1 across the target, with z the distance in front of the camera.
+    /// 0..1 across the camera's viewport, with z the distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector2 screen) const;
@@ -60,7 +64,7 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     Ref<RenderTexture> targetTexture;
-    Rect rect{0, 0, 1, 1};  // the part of the target drawn into, 0..1
+    Rect rect{0, 0, 1, 1};  // the viewport: the part of the target drawn into, 0..1 from its bottom left
     /// After drawing, the picture passes through this material's program (a full-screen pass).
     bool postProcessing = false;
     Ref<Material> postProcessMaterial;

@@ -56,7 +56,11 @@ void RenderSystem::DrawFrame(RenderTarget* screen) {
             std::swap(cameras[j], cameras[j - 1]);
     screen_ = screen;
     device->SetTarget(screen);
-    if (cameras.empty()) device->Clear(Vector4(0, 0, 0, 1));
+    // What no camera's viewport covers shows black, not an older frame.
+    Vector2Int size = device->TargetSize();
+    if (cameras.empty() ||
+        cameras.front()->PixelRect() != Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)})
+        device->Clear(Vector4(0, 0, 0, 1));
     for (Camera* camera : cameras) RenderCamera(*camera);
     device->SetTarget(screen);
     for (OverlayPainter* overlay : overlays_) {
@@ -83,12 +87,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     // A camera with a post-processing pass draws into a picture of its own first.
     Material* post = camera.postProcessing ? camera.postProcessMaterial.Get() : nullptr;
     RenderTexture* intermediate = nullptr;
+    Rect area = camera.PixelRect();
+    PixelRect viewport{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                       static_cast<int>(area.height)};
     if (post) {
-        Vector2Int size = camera.PixelSize();
-        intermediate = RenderTexture::GetTemporary(size.x, size.y);
+        intermediate = RenderTexture::GetTemporary(viewport.width, viewport.height);
         device->SetTarget(intermediate->Target());
     } else {
         device->SetTarget(target);
+        device->SetViewport(viewport);
     }
     if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
         const Color& background = camera.backgroundColor;
@@ -123,7 +130,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
 
     if (post && intermediate) {
         RenderTarget* source = intermediate->Target();
-        if (source) device->Copy(*source, target, post->Program(), &post->Properties());
+        if (source) device->Copy(*source, target, post->Program(), &post->Properties(), viewport);
         RenderTexture::ReleaseTemporary(intermediate);
     }
     current_ = previous;

@@ -93,6 +93,7 @@ struct GraphicsDevice::State {
     int samples = 1;
     int maxSamples = 1;
     RenderTarget* target = nullptr;
+    PixelRect viewport;
 
     GLuint quadArray = 0;
     GLuint quadBuffer = 0;
@@ -338,11 +339,26 @@ void GraphicsDevice::SetTarget(RenderTarget* target) {
     state_->target = target;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->DrawFramebuffer() : 0);
     Vector2Int size = TargetSize();
-    glViewport(0, 0, size.x, size.y);
+    SetViewport({0, 0, size.x, size.y});
 }
 
+void GraphicsDevice::SetViewport(const PixelRect& area) {
+    state_->viewport = area;
+    glViewport(area.x, area.y, area.width, area.height);
+}
+
+const PixelRect& GraphicsDevice::Viewport() const { return state_->viewport; }
+
 void GraphicsDevice::Clear(Vector4 color) {
-    glDisable(GL_SCISSOR_TEST);
+    // A clear ignores the viewport; the scissor keeps it inside.
+    const PixelRect& area = state_->viewport;
+    Vector2Int size = TargetSize();
+    if (area == PixelRect{0, 0, size.x, size.y}) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x, area.y, area.width, area.height);
+    }
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -387,12 +403,14 @@ int GraphicsDevice::Submit(DrawQueue& queue, const PropertyTable& globals) {
 }
 
 void GraphicsDevice::Copy(RenderTarget& source, RenderTarget* destination, const ShaderProgram* program,
-                          const PropertyTable* properties) {
+                          const PropertyTable* properties, const std::optional<PixelRect>& area) {
     if (&source == destination) throw std::invalid_argument("A render target cannot be copied onto itself");
     State& s = *state_;
     source.Resolve();
     RenderTarget* previous = s.target;
+    PixelRect previousViewport = s.viewport;
     SetTarget(destination);
+    if (area) SetViewport(*area);
     DrawState state{.program = program ? program : &*s.copy, .material = properties};
     s.ApplyState(state, nullptr, Matrix4(1.0f), &source.ColorTexture());
     glDisable(GL_BLEND);
@@ -403,6 +421,7 @@ void GraphicsDevice::Copy(RenderTarget& source, RenderTarget* destination, const
     s.MarkTargetDrawn();
     ++s.drawCalls;
     SetTarget(previous);
+    SetViewport(previousViewport);
 }
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(state_->window); }

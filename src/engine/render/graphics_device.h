@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/maths.h"
@@ -51,20 +52,24 @@ public:
     /// The SDL_Window behind the device, for the window and input code.
     void* NativeWindow() const;
 
-    /// Where the following clears and draws go; null is the window.
+    /// Where the following clears and draws go; null is the window. The whole target, until
+    /// `SetViewport` says otherwise.
     void SetTarget(RenderTarget* target);
     RenderTarget* Target() const;
     Vector2Int TargetSize() const;
+    /// The part of the target that clip space maps onto and that `Clear` fills.
+    void SetViewport(const PixelRect& area);
+    const PixelRect& Viewport() const;
     void Clear(Vector4 color);
 
     /// Draws the queue onto the current target, preparing it first if need be; returns the number
     /// of draw calls.
     int Submit(DrawQueue& queue, const PropertyTable& globals);
-    /// Draws `source` over all of `destination` (null: the window) through `program`, which reads
-    /// `sourceTexture` and the standard `position` (clip space) and `uv0` attributes. Without a
-    /// program, a plain copy.
+    /// Draws `source` over `area` of `destination` (null: the window; no area: all of it) through
+    /// `program`, which reads `sourceTexture` and the standard `position` (clip space) and `uv0`
+    /// attributes. Without a program, a plain copy.
     void Copy(RenderTarget& source, RenderTarget* destination, const ShaderProgram* program = nullptr,
-              const PropertyTable* properties = nullptr);
+              const PropertyTable* properties = nullptr, const std::optional<PixelRect>& area = {});
     /// Shows what was drawn on the window.
     void Present();
 

@@ -132,6 +132,34 @@ TEST_F(Drawing, ScreenAndWorldPointsConvertBothWays) {
     EXPECT_EQ(Engine::Camera::Main(), camera_);
 }
 
+TEST_F(Drawing, CamerasDrawIntoTheirViewportsOnly) {
+    auto sprite = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
+    AddSprite("Red", *sprite);
+    camera_->rect = {0.5f, 0, 0.5f, 1};  // the right half: 32 x 64 pixels, one unit wide
+    auto& left = scene_->CreateObject("Left camera").AddComponent<Engine::Camera>();
+    left.GetTransform().SetPosition({0, 0, -10});
+    left.targetTexture = &target_;
+    left.rect = {0, 0, 0.5f, 1};
+    left.depth = -1;  // drawn first, so the right camera's clear must keep to its half
+    left.cullingMask = 0;
+    left.backgroundColor = {0, 0, 1, 1};
+    Engine::Image image = Draw();
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 16, 32), Testing::blue));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 48, 32), Testing::red));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 34, 32), Testing::red));  // the square fills the width
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 48, 4), Testing::black));
+    EXPECT_EQ(camera_->PixelRect(), (Engine::Rect{32, 0, 32, 64}));
+    EXPECT_FLOAT_EQ(camera_->Aspect(), 0.5f);
+    // Screen points are pixels of the whole target.
+    Engine::Vector3 screen = camera_->WorldToScreenPoint({0.25f, 0, 0});
+    EXPECT_NEAR(screen.x, 56, 1e-3);
+    EXPECT_NEAR(screen.y, 32, 1e-3);
+    EXPECT_NEAR(camera_->ScreenToWorldPoint({32, 64, 10}).x, -0.5f, 1e-3);
+    // A viewport reaching past the target is kept inside it.
+    camera_->rect = {0.75f, -1, 2, 0.001f};
+    EXPECT_EQ(camera_->PixelRect(), (Engine::Rect{48, 0, 16, 1}));
+}
+
 TEST_F(Drawing, TheMainCameraFollowsTheLeadingVirtualCamera) {
     camera_->GetSceneObject().AddComponent<Engine::CameraFollower>();
     auto& wide = scene_->CreateObject("Wide").AddComponent<Engine::VirtualCamera>();

@@ -129,4 +129,25 @@ TEST_F(Events, TheTopmostCanvasTakesThePointerAndWorldObjectsAreHitThroughTheMai
     EXPECT_EQ(thingRecorder.events.back(), "click");
 }
 
+TEST_F(Events, AWorldObjectIsHitOnlyInsideTheCamerasViewport) {
+    auto& cameraObject = scene_->CreateObject("Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.rect = {0, 0.5f, 1, 0.5f};  // the upper half of the 540 x 960 screen
+    auto sprite = Engine::Sprite::FromBytes("art/red.svg", Testing::SquareSvg("#ff0000"));
+    Engine::SceneObject& thing = scene_->CreateObject("Thing");
+    thing.GetTransform().SetLocalScale({100, 100, 1});  // wider than anything the camera sees
+    thing.AddComponent<Engine::SpriteRenderer>().sprite = sprite.get();
+    auto& recorder = thing.AddComponent<Testing::PointerRecorder>();
+    EXPECT_EQ(Engine::Vector2(camera.WorldToScreenPoint({0, 0, 0})), Engine::Vector2(270, 720));
+    for (Engine::Vector2 pixel : {Engine::Vector2(270, 720), Engine::Vector2(270, 240)}) {
+        Input().PointerDown(0, pixel);
+        Step();
+        Input().PointerUp(0, pixel);
+        Step();
+    }
+    EXPECT_EQ(recorder.Presses(), "down up click");  // the tap below the viewport hit nothing
+}
+
 }  // namespace

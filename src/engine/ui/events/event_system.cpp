@@ -79,7 +79,9 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hi
         const Camera* camera = nullptr;
         if (root.renderMode == RenderMode::WorldSpace)
             camera = root.worldCamera ? root.worldCamera.Get() : main;
-        if (root.renderMode == RenderMode::WorldSpace && !camera) continue;
+        if (root.renderMode == RenderMode::WorldSpace &&
+            (!camera || !camera->PixelRect().Contains(screenPoint)))
+            continue;
         Vector2 local;
         if (!RectTransformUtility::ScreenPointToLocalPoint(graphic.GetRectTransform(), screenPoint, camera,
                                                            local))
@@ -87,7 +89,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hi
         if (!graphic.HitsLocalPoint(local)) continue;
         hits.push_back({&graphic.GetSceneObject(), &graphic, camera, 0});
     }
-    if (!main) return;
+    if (!main || !main->PixelRect().Contains(screenPoint)) return;
     Ray ray = main->ScreenPointToRay(screenPoint);
     std::size_t firstWorld = hits.size();
     for (Renderer* renderer : World::Current().FindObjectsOfType<Renderer>()) {
