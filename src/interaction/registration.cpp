@@ -2,6 +2,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
+#include "interaction/animations/state_behaviours.h"
 #include "interaction/input/accelerometer_input.h"
 #include "interaction/input/control_input.h"
 #include "interaction/input/gated_input.h"
@@ -53,11 +54,26 @@ void RegisterParticles() {
     TypeRegistry::Add<ParticleSystemExtension, FastBehaviour>("ParticleSystemExtension");
 }
 
+void RegisterStateBehaviours() {
+    using Engine::StateMachineBehaviour;
+    using Engine::TypeRegistry;
+    TypeRegistry::AddEnum<StateAnimatorDeactivate::StateMethod>(
+        "StateAnimatorDeactivate.StateMethod", {{"Enter", StateAnimatorDeactivate::StateMethod::Enter},
+                                                {"Exit", StateAnimatorDeactivate::StateMethod::Exit}});
+    TypeRegistry::Add<StateAnimatorDeactivate, StateMachineBehaviour>("StateAnimatorDeactivate");
+    TypeRegistry::Add<StateBodyPartControl, StateMachineBehaviour>("StateBodyPartControl");
+    TypeRegistry::Add<StateDeactivate, StateMachineBehaviour>("StateDeactivate");
+    TypeRegistry::Add<StateFloatParameterSet, StateMachineBehaviour>("StateFloatParameterSet");
+    TypeRegistry::Add<StateRandomizer, StateMachineBehaviour>("StateRandomizer");
+    TypeRegistry::Add<AnimationStateInputControl, StateMachineBehaviour>("AnimationStateInputControl");
+}
+
 }  // namespace
 
 void RegisterInteractionTypes() {
     RegisterInput();
     RegisterParticles();
+    RegisterStateBehaviours();
 }
 
 }  // namespace Ostrello
