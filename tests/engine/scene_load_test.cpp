@@ -10,6 +10,20 @@ namespace {
 using Testing::Journal;
 using Testing::Recorder;
 
+/// Keeps every root of its scene across loads from its creation hook, as a scene's builder may.
+class Keeper : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<Keeper>&) {}
+
+protected:
+    void OnCreated() override {
+        Engine::Scene& scene = *GetSceneObject().GetScene();
+        std::vector<Engine::SceneObject*> roots;
+        for (const auto& root : scene.Roots()) roots.push_back(root.get());
+        for (Engine::SceneObject* root : roots) Engine::World::Current().KeepAcrossLoads(*root);
+    }
+};
+
 /// Two scenes in the build list, each with two objects carrying a recorder.
 class TwoScenes : public Engine::SceneSource {
 public:
@@ -27,17 +41,20 @@ public:
             auto root = std::make_unique<Engine::SceneObject>();
             root->name = std::string(name) + "." + object;
             root->AddComponent<Recorder>().label = root->name;
+            if (name == keeping && scene.RootCount() == 0) root->AddComponent<Keeper>();
             scene.PlaceDormantRoot(std::move(root));
         }
         return true;
     }
     std::vector<std::string> names{"Menu", "Garden"};
+    std::string keeping;  // the scene whose first root keeps them all
 };
 
 class SceneLoading : public Testing::WorldTest {
 protected:
     SceneLoading() {
         Testing::RegisterTestTypes();
+        Engine::TypeRegistry::Add<Keeper, Engine::Component>("Keeper");
         Journal().clear();
         world_->SetSceneSource(&source_);
     }
@@ -91,6 +108,17 @@ TEST_F(SceneLoading, UnknownScenesAreRefusedAndUnloadingCallsBack) {
     Step();
     EXPECT_TRUE(unloaded);
     EXPECT_EQ(world_->FindScene("Garden"), nullptr);
+}
+
+TEST_F(SceneLoading, RootsKeptByACreationHookAreStillActivated) {
+    source_.keeping = "Menu";
+    world_->LoadScene("Menu");
+    Step();
+    EXPECT_EQ(Hooks("Created"), (std::vector<std::string>{"Menu.One:Created", "Menu.Two:Created"}));
+    world_->LoadScene("Garden");
+    Step();
+    EXPECT_NE(world_->FindObject("Menu.Two"), nullptr);
+    EXPECT_TRUE(Hooks("Destroyed").empty());
 }
 
 }  // namespace

@@ -168,9 +168,14 @@ void World::LoadNow(const std::string& name, LoadSceneMode mode) {
     // Every creation hook of the scene runs here; first-frame hooks wait for the next frame.
     for (const auto& root : loaded.roots_)
         ForEachInTree(*root, [](SceneObject& each) { each.dormant_ = false; });
-    for (std::size_t i = 0; i < loaded.roots_.size(); ++i) {
-        SceneObject& root = *loaded.roots_[i];
-        if (root.activeSelf_ && !root.activeInHierarchy_) Activate(root);
+    // A creation hook may move roots away (to the kept scene): the roots as placed are activated.
+    std::vector<Ref<SceneObject>> placed;
+    placed.reserve(loaded.roots_.size());
+    for (const auto& root : loaded.roots_) placed.emplace_back(root.get());
+    for (const Ref<SceneObject>& each : placed) {
+        SceneObject* root = each.Get();
+        if (root && !root->parent_ && !root->marked_ && root->activeSelf_ && !root->activeInHierarchy_)
+            Activate(*root);
     }
 }
 
