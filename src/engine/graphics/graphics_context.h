@@ -30,7 +30,8 @@ struct GraphicsContext {
     /// Bumped whenever `artScale` changes enough that vector art must be drawn again.
     int artGeneration = 0;
 
-    /// The scene's light maps, which renderers index.
+    /// The scene's light maps, which renderers index (`Renderer::lightmapIndex`). Materials without a
+    /// shader of their own are drawn lit by them; shaders read `lightmap` and `lightmapScaleOffset`.
     std::vector<LightmapData> lightmaps;
 
     GraphicsContext();

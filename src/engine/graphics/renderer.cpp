@@ -5,6 +5,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/sorting_layers.h"
+#include "engine/render/graphics_device.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
@@ -54,6 +55,10 @@ DrawState Renderer::BaseState(const DrawContext& context) {
     Material* material = SharedMaterial();
     if (!material) material = &GraphicsContext::Current().DefaultMaterial();
     state.program = material->Program();
+    // A material without a shader of its own draws lit by the renderer's light map, when it has one.
+    GraphicsContext& graphics = GraphicsContext::Current();
+    if (!state.program && graphics.device && graphics.Lightmap(lightmapIndex))
+        state.program = &graphics.device->LightmappedProgram();
     state.material = &material->Properties();
     state.layer = SortingLayerId();
     state.order = sortingOrder;

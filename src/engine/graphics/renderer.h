@@ -52,6 +52,8 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     Ref<Material> sharedMaterial;
+    /// The scene's light map it is lit by (`GraphicsContext::lightmaps`), or -1 for none; it is read
+    /// through the mesh's second texture coordinates, scaled by xy and offset by zw.
     int lightmapIndex = -1;
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
 

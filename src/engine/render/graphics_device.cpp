@@ -44,6 +44,38 @@ out vec4 fragment;
 void main() { fragment = texture(mainTexture, uv) * vertexColor; }
 )";
 
+// The sprite program, lit by a baked light map read through the second texture coordinates.
+constexpr std::string_view lightmappedSource = R"(
+--- vertex
+uniform mat4 viewProjection;
+uniform mat4 modelMatrix;
+uniform vec4 lightmapScaleOffset;
+in vec3 position;
+in vec4 color;
+in vec2 uv0;
+in vec2 uv1;
+out vec4 vertexColor;
+out vec2 uv;
+out vec2 lightmapUv;
+void main() {
+    vertexColor = color;
+    uv = uv0;
+    lightmapUv = uv1 * lightmapScaleOffset.xy + lightmapScaleOffset.zw;
+    gl_Position = viewProjection * modelMatrix * vec4(position, 1.0);
+}
+--- fragment
+uniform sampler2D mainTexture;
+uniform sampler2D lightmap;
+in vec4 vertexColor;
+in vec2 uv;
+in vec2 lightmapUv;
+out vec4 fragment;
+void main() {
+    vec4 surface = texture(mainTexture, uv) * vertexColor;
+    fragment = vec4(surface.rgb * texture(lightmap, lightmapUv).rgb, surface.a);
+}
+)";
+
 constexpr std::string_view copySource = R"(
 --- vertex
 in vec3 position;
@@ -105,6 +137,7 @@ struct GraphicsDevice::State {
     long long drawCalls = 0;
 
     std::optional<ShaderProgram> sprite;
+    std::optional<ShaderProgram> lightmapped;
     std::optional<ShaderProgram> copy;
     std::optional<Texture> white;
 
@@ -283,6 +316,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsSettings& s
     glDepthFunc(GL_LEQUAL);
 
     s.sprite = ShaderProgram::FromSource(*device, spriteSource, "built-in sprite program");
+    s.lightmapped = ShaderProgram::FromSource(*device, lightmappedSource, "built-in light-mapped program");
     s.copy = ShaderProgram::FromSource(*device, copySource, "built-in copy program");
     s.white =
         Texture::FromImage(*device, Image::Filled({1, 1}, Vector4(1.0f)), "white",
@@ -296,6 +330,7 @@ GraphicsDevice::GraphicsDevice(std::unique_ptr<State> state) : state_(std::move(
 GraphicsDevice::~GraphicsDevice() {
     State& s = *state_;
     s.sprite.reset();
+    s.lightmapped.reset();
     s.copy.reset();
     s.white.reset();
     glDeleteBuffers(1, &s.quadBuffer);
@@ -327,6 +362,7 @@ void* GraphicsDevice::NativeWindow() const { return state_->window; }
 RenderTarget* GraphicsDevice::Target() const { return state_->target; }
 long long GraphicsDevice::DrawCalls() const { return state_->drawCalls; }
 const ShaderProgram& GraphicsDevice::SpriteProgram() const { return *state_->sprite; }
+const ShaderProgram& GraphicsDevice::LightmappedProgram() const { return *state_->lightmapped; }
 const Texture& GraphicsDevice::WhiteTexture() const { return *state_->white; }
 
 Vector2Int GraphicsDevice::TargetSize() const {

@@ -78,6 +78,9 @@ public:
 
     /// Texture times vertex colour, the program for sprites and text.
     const ShaderProgram& SpriteProgram() const;
+    /// The sprite program times a light map: `lightmap` read at `uv1 * lightmapScaleOffset.xy +
+    /// lightmapScaleOffset.zw`.
+    const ShaderProgram& LightmappedProgram() const;
     /// Bound to a sampler that no table gives a texture.
     const Texture& WhiteTexture() const;
 

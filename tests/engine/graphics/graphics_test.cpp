@@ -12,6 +12,7 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture_2d.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/transform.h"
 
@@ -187,6 +188,43 @@ TEST_F(Drawing, ARendererChangesItsOwnCopyOfASharedMaterial) {
     renderer.GetMaterial().SetFloat("wind", 2);
     EXPECT_FLOAT_EQ(shared.GetFloat("wind"), 0.5f);
     EXPECT_FLOAT_EQ(renderer.SharedMaterial()->GetFloat("wind"), 2);
+}
+
+TEST_F(Drawing, ARendererWithALightmapIndexIsLitByThatMap) {
+    // Two light maps side by side in one picture: green on the left, mid grey on the right.
+    auto maps = Engine::Texture2D::FromBytes(
+        "art/lightmap.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"><rect width="32" height="32" fill="#00ff00"/>)"
+        R"(<rect x="32" width="32" height="32" fill="#808080"/></svg>)");
+    Engine::GraphicsContext::Current().lightmaps = {{nullptr, nullptr}, {maps.get(), nullptr}};
+    auto& object = scene_->CreateObject("Ground");
+    Engine::Mesh& mesh = object.AddComponent<Engine::MeshFilter>().GetMesh();
+    mesh.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    mesh.uv2 = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh.triangles = {0, 2, 1, 0, 3, 2};
+    mesh.MarkChanged();
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    const Engine::Vector4 white{1, 1, 1, 1};
+    const Engine::Vector4 grey{0.5f, 0.5f, 0.5f, 1};
+    struct Case {
+        int index;
+        Engine::Vector4 scaleOffset;
+        Engine::Vector4 left, right;  // at a quarter and three quarters across
+    };
+    const Case cases[] = {
+        {-1, {1, 1, 0, 0}, white, white},
+        {0, {1, 1, 0, 0}, white, white},  // an index with no map is unlit
+        {1, {1, 1, 0, 0}, Testing::green, grey},
+        {1, {0.5f, 1, 0.5f, 0}, grey, grey},  // the right half of the picture across the whole mesh
+        {7, {1, 1, 0, 0}, white, white},
+    };
+    for (const Case& each : cases) {
+        renderer.lightmapIndex = each.index;
+        renderer.lightmapScaleOffset = each.scaleOffset;
+        Engine::Image image = Draw();
+        EXPECT_TRUE(Testing::Near(PixelAt(image, 16, 32), each.left, 0.02f)) << each.index;
+        EXPECT_TRUE(Testing::Near(PixelAt(image, 48, 32), each.right, 0.02f)) << each.index;
+    }
 }
 
 }  // namespace
