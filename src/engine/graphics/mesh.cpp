@@ -42,6 +42,45 @@ void Mesh::Clear() {
     MarkChanged();
 }
 
+void Mesh::CombineMeshes(std::span<const CombineInstance> instances) {
+    bool anyNormals = false, anyColors = false, anyUv = false, anyUv2 = false;
+    for (const CombineInstance& instance : instances) {
+        anyNormals = anyNormals || !instance.mesh->normals.empty();
+        anyColors = anyColors || !instance.mesh->colors.empty();
+        anyUv = anyUv || !instance.mesh->uv.empty();
+        anyUv2 = anyUv2 || !instance.mesh->uv2.empty();
+    }
+    // Filled first: an instance may be this mesh itself.
+    std::vector<Vector3> newVertices, newNormals;
+    std::vector<int> newTriangles;
+    std::vector<Color> newColors;
+    std::vector<Vector2> newUv, newUv2;
+    for (const CombineInstance& instance : instances) {
+        const Mesh& part = *instance.mesh;
+        const int first = static_cast<int>(newVertices.size());
+        const std::size_t count = part.vertices.size();
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(instance.transform)));
+        for (std::size_t i = 0; i < count; ++i) {
+            newVertices.emplace_back(instance.transform * Vector4(part.vertices[i], 1));
+            if (anyNormals)
+                newNormals.push_back(i < part.normals.size() ? glm::normalize(normalMatrix * part.normals[i])
+                                                             : Vector3(0, 0, 0));
+            if (anyColors) newColors.push_back(i < part.colors.size() ? part.colors[i] : Color::White);
+            if (anyUv) newUv.push_back(i < part.uv.size() ? part.uv[i] : Vector2(0, 0));
+            if (anyUv2) newUv2.push_back(i < part.uv2.size() ? part.uv2[i] : Vector2(0, 0));
+        }
+        for (int index : part.triangles) newTriangles.push_back(first + index);
+    }
+    vertices = std::move(newVertices);
+    normals = std::move(newNormals);
+    triangles = std::move(newTriangles);
+    colors = std::move(newColors);
+    uv = std::move(newUv);
+    uv2 = std::move(newUv2);
+    RecalculateBounds();
+    MarkChanged();
+}
+
 const MeshBuffer* Mesh::Buffer() {
     GraphicsContext& context = GraphicsContext::Current();
     if (!context.device) return nullptr;

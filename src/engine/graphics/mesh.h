@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/bounds.h"
@@ -12,6 +13,13 @@
 namespace Engine {
 
 class MeshBuffer;
+class Mesh;
+
+/// A mesh to merge into another, placed by its matrix.
+struct CombineInstance {
+    const Mesh* mesh = nullptr;
+    Matrix4 transform{1};
+};
 
 /// Triangles with positions, normals, colours and two sets of texture coordinates. Code that
 /// builds geometry every frame writes the lists and calls `MarkChanged`; the device copy follows.
@@ -26,6 +34,10 @@ public:
     /// The lists changed: the next draw uploads them again.
     void MarkChanged() { ++version_; }
     void Clear();
+    /// Rebuilds this mesh from the instances, one after another, their positions and normals placed
+    /// by their matrices. A list that only some of them have (colours, texture coordinates) is given
+    /// defaults for the others, so that every list keeps one entry per vertex.
+    void CombineMeshes(std::span<const CombineInstance> instances);
     /// The device's copy, brought up to date; null when nothing can draw or the data is inconsistent.
     const MeshBuffer* Buffer();
 

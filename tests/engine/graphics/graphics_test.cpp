@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "../world_fixture.h"
 #include "render/render_fixture.h"
 
@@ -225,6 +228,39 @@ TEST_F(Drawing, ARendererWithALightmapIndexIsLitByThatMap) {
         EXPECT_TRUE(Testing::Near(PixelAt(image, 16, 32), each.left, 0.02f)) << each.index;
         EXPECT_TRUE(Testing::Near(PixelAt(image, 48, 32), each.right, 0.02f)) << each.index;
     }
+}
+
+TEST(MeshCombine, PartsArePlacedByTheirMatricesAndMissingListsGetDefaults) {
+    Engine::Mesh triangle;
+    triangle.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    triangle.triangles = {0, 1, 2};
+    triangle.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    Engine::Mesh coloured;
+    coloured.vertices = triangle.vertices;
+    coloured.triangles = triangle.triangles;
+    coloured.colors = {Engine::Color(1, 0, 0, 1), Engine::Color(1, 0, 0, 1), Engine::Color(1, 0, 0, 1)};
+
+    // Moved 5 along x; turned half a turn about y, which turns the normal round too.
+    const Engine::Matrix4 moved = glm::translate(Engine::Matrix4(1), Engine::Vector3(5, 0, 0));
+    const Engine::Matrix4 turned =
+        glm::rotate(Engine::Matrix4(1), glm::pi<float>(), Engine::Vector3(0, 1, 0));
+    std::vector<Engine::CombineInstance> parts{{&triangle, moved}, {&coloured, turned}, {&triangle, turned}};
+    Engine::Mesh combined;
+    combined.CombineMeshes(parts);
+
+    ASSERT_EQ(combined.vertices.size(), 9u);
+    EXPECT_EQ(combined.vertices[1], Engine::Vector3(6, 0, 0));
+    EXPECT_NEAR(combined.vertices[4].x, -1, 1e-6f);
+    EXPECT_EQ(combined.triangles, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(combined.normals.size(), 9u);
+    EXPECT_EQ(combined.normals[3], Engine::Vector3(0, 0, 0));  // the coloured part had none
+    EXPECT_NEAR(combined.normals[6].z, 1, 1e-6f);
+    ASSERT_EQ(combined.colors.size(), 9u);
+    EXPECT_EQ(combined.colors[0], Engine::Color::White);
+    EXPECT_EQ(combined.colors[3], Engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(combined.uv.empty());
+    EXPECT_NEAR(combined.GetBounds().Min().x, -1, 1e-6f);
+    EXPECT_NEAR(combined.GetBounds().Max().x, 6, 1e-6f);
 }
 
 }  // namespace
