@@ -12,6 +12,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture_2d.h"
+#include "engine/graphics/trail_renderer.h"
 #include "engine/graphics/virtual_camera.h"
 
 namespace Engine {
@@ -45,6 +46,7 @@ void RegisterGraphicsTypes() {
     TypeRegistry::Add<SpriteRenderer, Renderer>("SpriteRenderer");
     TypeRegistry::Add<MeshFilter, Component>("MeshFilter");
     TypeRegistry::Add<MeshRenderer, Renderer>("MeshRenderer");
+    TypeRegistry::Add<TrailRenderer, Renderer>("TrailRenderer");
     TypeRegistry::Add<VirtualCamera, Component>("VirtualCamera");
     TypeRegistry::Add<CameraFollower, Component>("CameraFollower");
 }

@@ -16,6 +16,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture_2d.h"
+#include "engine/graphics/trail_renderer.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/transform.h"
 
@@ -261,6 +262,49 @@ TEST(MeshCombine, PartsArePlacedByTheirMatricesAndMissingListsGetDefaults) {
     EXPECT_TRUE(combined.uv.empty());
     EXPECT_NEAR(combined.GetBounds().Min().x, -1, 1e-6f);
     EXPECT_NEAR(combined.GetBounds().Max().x, 6, 1e-6f);
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndFadesOut) {
+    auto& comet = scene_->CreateObject("Comet");
+    auto& trail = comet.AddComponent<Engine::TrailRenderer>();
+    trail.time = 0.5f;
+    trail.widthMultiplier = 0.2f;
+    trail.minVertexDistance = 0.05f;
+    trail.colorGradient = Engine::Gradient({{{1, 0, 0, 1}, 0}, {{0, 0, 1, 1}, 1}}, {});
+    for (int step = 0; step < 10; ++step) {
+        comet.GetTransform().SetPosition({-0.9f + 0.1f * static_cast<float>(step), 0, 0});
+        Step();
+    }
+    ASSERT_EQ(trail.PositionCount(), 10);
+    EXPECT_NEAR(trail.GetPosition(0).x, -0.9f, 1e-5);
+    // The ribbon is red at the object and bluer towards its older end, and only as wide as asked.
+    Engine::Image image = Draw();
+    Engine::Vector4 head = PixelAt(image, 30, 32);
+    Engine::Vector4 tail = PixelAt(image, 5, 32);
+    EXPECT_GT(head.r, 0.8f);
+    EXPECT_GT(tail.b, 0.4f);
+    EXPECT_LT(tail.r, head.r);
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 16, 40), Testing::black));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 48, 32), Testing::black));  // ahead of the object
+
+    Engine::Mesh baked;
+    trail.BakeMesh(baked, *camera_);
+    EXPECT_EQ(baked.vertices.size(), 2u * 11);
+    EXPECT_EQ(baked.triangles.size(), 6u * 10);
+    EXPECT_NEAR(baked.GetBounds().Min().x, -0.9f, 1e-3);  // relative to the object, at x 0
+    EXPECT_NEAR(baked.GetBounds().Size().y, 0.2f, 1e-3);
+
+    // Switched off, it lays no more points; still, its points fade out and nothing is drawn.
+    trail.emitting = false;
+    comet.GetTransform().SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_LE(trail.PositionCount(), 10);
+    trail.emitting = true;
+    for (int step = 0; step < 20; ++step) Step();
+    EXPECT_EQ(trail.PositionCount(), 1);
+    EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 20, 32), Testing::black));
+    trail.Clear();
+    EXPECT_EQ(trail.PositionCount(), 0);
 }
 
 }  // namespace
