@@ -16,6 +16,14 @@ Mesh& MeshFilter::GetMesh() {
     return *ownMesh_;
 }
 
+Mesh& MeshFilter::InstanceMesh() {
+    if (Mesh* shared = sharedMesh.Get()) {
+        ownMesh_ = shared->Clone<Mesh>();
+        sharedMesh = nullptr;
+    }
+    return GetMesh();
+}
+
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
     type.Field("depthTest", &MeshRenderer::depthTest);
 }

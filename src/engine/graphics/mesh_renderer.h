@@ -12,6 +12,9 @@ public:
     static void Describe(TypeBuilder<MeshFilter>& type);
     /// The mesh, made empty and owned by this filter when none was given.
     Mesh& GetMesh();
+    /// This filter's own copy of its mesh, made from the shared one on first use and drawn from
+    /// then on, so that changing it leaves other users of the shared mesh alone.
+    Mesh& InstanceMesh();
 
     Ref<Mesh> sharedMesh;
 

@@ -124,6 +124,20 @@ TEST_F(Drawing, AMeshDrawnForOneFrameShowsInThatFrameAloneAndOnlyOnSeenLayers) {
     EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 32, 20), Testing::black));
 }
 
+TEST_F(Drawing, AFiltersInstanceMeshIsItsOwnCopyOfTheSharedMesh) {
+    Engine::Mesh shared;
+    shared.vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+    auto& filter = scene_->CreateObject("Copy").AddComponent<Engine::MeshFilter>();
+    filter.sharedMesh = &shared;
+    Engine::Mesh& own = filter.InstanceMesh();
+    EXPECT_NE(&own, &shared);
+    EXPECT_EQ(own.vertices, shared.vertices);
+    own.vertices[0].x = 5;
+    EXPECT_EQ(shared.vertices[0].x, -1);
+    EXPECT_EQ(&filter.GetMesh(), &own);
+    EXPECT_EQ(&filter.InstanceMesh(), &own) << "made once";
+}
+
 TEST_F(Drawing, ScreenAndWorldPointsConvertBothWays) {
     camera_->GetTransform().SetPosition({3, 4, -10});
     Engine::Vector3 screen = camera_->WorldToScreenPoint({3, 4, 0});
