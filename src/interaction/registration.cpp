@@ -18,6 +18,17 @@
 #include "interaction/particles/particle_mesh_renderer.h"
 #include "interaction/particles/particle_pool.h"
 #include "interaction/particles/particle_system_extension.h"
+#include "interaction/rendering/collections.h"
+#include "interaction/rendering/device_dependant_rendering.h"
+#include "interaction/rendering/lightmapped_template.h"
+#include "interaction/rendering/material_origin_control.h"
+#include "interaction/rendering/material_property_editing.h"
+#include "interaction/rendering/mesh_extension.h"
+#include "interaction/rendering/network_texture.h"
+#include "interaction/rendering/shader_property_editing.h"
+#include "interaction/rendering/shadow_object.h"
+#include "interaction/rendering/sorting_set_layer.h"
+#include "interaction/rendering/video_player_events.h"
 
 namespace Ostrello {
 namespace {
@@ -54,6 +65,40 @@ void RegisterParticles() {
     TypeRegistry::Add<ParticleSystemExtension, FastBehaviour>("ParticleSystemExtension");
 }
 
+void RegisterRendering() {
+    using Engine::Asset;
+    using Engine::Component;
+    using Engine::TypeRegistry;
+    using EditedType = MaterialPropertyEditing::PropertyType;
+    TypeRegistry::AddEnum<EditedType>("MaterialPropertyEditing.PropertyType",
+                                      {{"Float", EditedType::Float},
+                                       {"Color", EditedType::Color},
+                                       {"Vector", EditedType::Vector},
+                                       {"Texture", EditedType::Texture}});
+    TypeRegistry::Add<MaterialPropertyEditing, Component>("MaterialPropertyEditing");
+    using GlobalType = ShaderPropertyEditing::PropertyType;
+    TypeRegistry::AddEnum<GlobalType>(
+        "ShaderPropertyEditing.PropertyType",
+        {{"FLOAT", GlobalType::FLOAT}, {"COLOR", GlobalType::COLOR}, {"VECTOR", GlobalType::VECTOR}});
+    TypeRegistry::Add<ShaderPropertyEditing, UpdatingBehaviour>("ShaderPropertyEditing");
+    TypeRegistry::Add<MaterialOriginControl, Component>("MaterialOriginControl");
+    TypeRegistry::AddRecord<SortingSetLayer>("SortingSetLayer");
+    TypeRegistry::Add<MeshExtension, Component>("MeshExtension");
+    TypeRegistry::Add<MeshCollection, Asset>("MeshCollection");
+    TypeRegistry::Add<SpriteCollection, Asset>("SpriteCollection");
+    TypeRegistry::Add<NetworkTexture, Component>("NetworkTexture");
+    TypeRegistry::Add<ShadowObject, Component>("ShadowObject");
+    TypeRegistry::Add<VideoPlayerEvents, Component>("VideoPlayerEvents");
+    using Mode = DeviceDependantRendering::RenderMode;
+    TypeRegistry::AddEnum<Mode>("DeviceDependantRendering.RenderMode",
+                                {{"Disable", Mode::Disable},
+                                 {"DisableComponent", Mode::DisableComponent},
+                                 {"SwitchMaterial", Mode::SwitchMaterial}});
+    TypeRegistry::Add<DeviceDependantRendering, Component>("DeviceDependantRendering");
+    TypeRegistry::Add<LightmappedTemplate, Component>("LightmappedTemplate");
+    TypeRegistry::Add<LightmappedTemplateBatching, LightmappedTemplate>("LightmappedTemplateBatching");
+}
+
 void RegisterStateBehaviours() {
     using Engine::StateMachineBehaviour;
     using Engine::TypeRegistry;
@@ -73,6 +118,7 @@ void RegisterStateBehaviours() {
 void RegisterInteractionTypes() {
     RegisterInput();
     RegisterParticles();
+    RegisterRendering();
     RegisterStateBehaviours();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/content_library.h"
+#include "engine/registration.h"
 #include "engine/scene/cloner.h"
 
 namespace Testing {
@@ -12,6 +13,7 @@ namespace Testing {
 class TestContent {
 protected:
     void LoadContent() {
+        Engine::AddEngineImporters(library_);
         EXPECT_TRUE(library_.LoadFolder(INTERACTION_TEST_CONTENT));
         EXPECT_EQ(library_.ErrorCount(), 0);
     }

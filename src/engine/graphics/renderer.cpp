@@ -46,6 +46,11 @@ Material& Renderer::GetMaterial() {
     return *ownMaterial_;
 }
 
+void Renderer::SetSharedMaterial(Material* material) {
+    sharedMaterial = material;
+    ownMaterial_.reset();
+}
+
 Bounds Renderer::GetBounds() { return {GetTransform().Position(), Vector3(0)}; }
 
 int Renderer::SortingLayerId() const { return SortingLayers::IdOf(sortingLayerName); }

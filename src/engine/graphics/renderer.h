@@ -32,6 +32,8 @@ public:
     /// The material drawn with; a renderer's own copy of the shared one once asked for.
     Material* SharedMaterial() const;
     Material& GetMaterial();
+    /// Draws with `material`, shared, from now on: any copy of its own is let go.
+    void SetSharedMaterial(Material* material);
     void SetPropertyBlock(const PropertyTable& block) {
         block_ = block;
         hasBlock_ = true;

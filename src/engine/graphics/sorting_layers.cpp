@@ -18,7 +18,7 @@ struct SortingLayerList {
 };
 }  // namespace
 
-int SortingLayers::IdOf(std::string_view name) {
+const SortingLayers* SortingLayers::RunList() {
     auto& cache = World::Current().RunStatic<SortingLayerList>();
     if (!cache.lookedUp) {
         cache.lookedUp = true;
@@ -27,11 +27,22 @@ int SortingLayers::IdOf(std::string_view name) {
             if (!all.empty()) cache.list = all.front();
         }
     }
-    const SortingLayers* list = cache.list.Get();
+    return cache.list.Get();
+}
+
+int SortingLayers::IdOf(std::string_view name) {
+    const SortingLayers* list = RunList();
     if (!list) return 0;
     for (std::size_t i = 0; i < list->layers.size(); ++i)
         if (list->layers[i] == name) return static_cast<int>(i);
     return 0;
+}
+
+std::string SortingLayers::NameOf(int id) {
+    const SortingLayers* list = RunList();
+    if (!list) return id == 0 ? "Default" : "";
+    if (id < 0 || id >= static_cast<int>(list->layers.size())) return {};
+    return list->layers[static_cast<std::size_t>(id)];
 }
 
 }  // namespace Engine

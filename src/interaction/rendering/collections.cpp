@@ -1,0 +1,23 @@
+#include "interaction/rendering/collections.h"
+
+namespace Ostrello {
+
+void MeshCollection::Describe(Engine::TypeBuilder<MeshCollection>& type) {
+    type.Field<std::vector<Engine::Ref<Engine::Mesh>>>("collection", &MeshCollection::collection);
+    type.Method("Apply", &MeshCollection::Apply);
+}
+
+void MeshCollection::Apply(Engine::MeshFilter* filter) {
+    if (filter) filter->sharedMesh = Random();
+}
+
+void SpriteCollection::Describe(Engine::TypeBuilder<SpriteCollection>& type) {
+    type.Field<std::vector<Engine::Ref<Engine::Sprite>>>("collection", &SpriteCollection::collection);
+    type.Method("Apply", &SpriteCollection::Apply);
+}
+
+void SpriteCollection::Apply(Engine::SpriteRenderer* renderer) {
+    if (renderer) renderer->sprite = Random();
+}
+
+}  // namespace Ostrello
