@@ -1,10 +1,24 @@
 #include "engine/graphics/graphics_context.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/texture_2d.h"
+#include "engine/render/font_face.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
+namespace {
+
+int FaceSize(float pixels) {
+    int size = std::max(6, static_cast<int>(std::lround(pixels)));
+    int step = size <= 32 ? 1 : size <= 64 ? 2 : size <= 128 ? 4 : 8;
+    return (size + step / 2) / step * step;
+}
+
+}  // namespace
 
 GraphicsContext::GraphicsContext() = default;
 GraphicsContext::~GraphicsContext() = default;
@@ -20,6 +34,19 @@ const Texture* GraphicsContext::Lightmap(int index) {
     if (index < 0 || index >= static_cast<int>(lightmaps.size())) return nullptr;
     Texture2D* color = lightmaps[static_cast<std::size_t>(index)].color.Get();
     return color ? color->GpuTexture() : nullptr;
+}
+
+FontFace* GraphicsContext::Font(bool bold, float pixelSize) {
+    if (!device) return nullptr;
+    int size = FaceSize(pixelSize);
+    int key = size * 2 + (bold ? 1 : 0);
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second.get();
+    std::unique_ptr<FontFace> face;
+    if (auto file = FontFace::FindTypeface(bold ? "Bold" : "Regular"))
+        face = FontFace::Open(*device, *file, size);
+    if (!face) Log::Warning("The game's typeface is not installed; text is not drawn");
+    return (fonts_[key] = std::move(face)).get();
 }
 
 namespace GlobalShaderValues {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/ref.h"
@@ -8,6 +9,7 @@
 
 namespace Engine {
 
+class FontFace;
 class GraphicsDevice;
 class Material;
 class Texture;
@@ -41,9 +43,13 @@ struct GraphicsContext {
     Material& DefaultMaterial();
     /// The colour texture of a light map; null for an index with none.
     const Texture* Lightmap(int index);
+    /// The game's typeface at a pixel size near `pixelSize` (rounded to a few steps, so that a small
+    /// change of scale reuses a face); null without a device or the font.
+    FontFace* Font(bool bold, float pixelSize);
 
 private:
     std::unique_ptr<Material> defaultMaterial_;
+    std::unordered_map<int, std::unique_ptr<FontFace>> fonts_;
 };
 
 /// Global shader values, read by every material that does not set its own.

@@ -11,6 +11,7 @@
 #include "engine/graphics/sorting_layers.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/graphics/texture_2d.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/graphics/virtual_camera.h"
@@ -29,6 +30,19 @@ void RegisterGraphicsTypes() {
                                                                  {"Nothing", CameraClearFlags::Nothing}});
     TypeRegistry::AddEnum<SpriteDrawMode>(
         "SpriteDrawMode", {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
+    TypeRegistry::AddEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                                     {"UpperCenter", TextAnchor::UpperCenter},
+                                                     {"UpperRight", TextAnchor::UpperRight},
+                                                     {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                     {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                     {"MiddleRight", TextAnchor::MiddleRight},
+                                                     {"LowerLeft", TextAnchor::LowerLeft},
+                                                     {"LowerCenter", TextAnchor::LowerCenter},
+                                                     {"LowerRight", TextAnchor::LowerRight}});
+    TypeRegistry::AddEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}});
+    TypeRegistry::AddEnum<TextAlignment>(
+        "TextAlignment",
+        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Centre}, {"Right", TextAlignment::Right}});
     TypeRegistry::AddRecord<MaterialFloat>("MaterialFloat");
     TypeRegistry::AddRecord<MaterialColor>("MaterialColor");
     TypeRegistry::AddRecord<MaterialTexture>("MaterialTexture");
@@ -47,6 +61,7 @@ void RegisterGraphicsTypes() {
     TypeRegistry::Add<MeshFilter, Component>("MeshFilter");
     TypeRegistry::Add<MeshRenderer, Renderer>("MeshRenderer");
     TypeRegistry::Add<TrailRenderer, Renderer>("TrailRenderer");
+    TypeRegistry::Add<TextMesh, Renderer>("TextMesh");
     TypeRegistry::Add<VirtualCamera, Component>("VirtualCamera");
     TypeRegistry::Add<CameraFollower, Component>("CameraFollower");
 }

@@ -11,6 +11,19 @@ namespace Engine {
 class FontFace;
 
 enum class TextAlignment : std::uint8_t { Left, Centre, Right };
+/// Where a block of text sits on its point or in its box: a row and a column of three.
+enum class TextAnchor : std::uint8_t {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+enum class FontStyle : std::uint8_t { Normal, Bold };
 enum class VerticalAlignment : std::uint8_t { Top, Middle, Bottom };
 
 struct TextStyle {

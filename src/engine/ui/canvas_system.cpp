@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
-#include "engine/render/font_face.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/projection.h"
 #include "engine/scene/scene_object.h"
@@ -42,13 +40,6 @@ Rect ScreenRect(const RectTransform& rect, const Camera* camera) {
         max = glm::max(max, point);
     }
     return {min.x, min.y, max.x - min.x, max.y - min.y};
-}
-
-// Face sizes are rounded to a few steps, so that a small change of scale reuses a face.
-int FaceSize(float pixels) {
-    int size = std::max(6, static_cast<int>(std::lround(pixels)));
-    int step = size <= 32 ? 1 : size <= 64 ? 2 : size <= 128 ? 4 : 8;
-    return (size + step / 2) / step * step;
 }
 
 }  // namespace
@@ -159,20 +150,6 @@ void CanvasSystem::Visit(SceneObject& object, Canvas& canvas, CanvasItem inherit
             inherited.clip = Intersect(inherited.clip, ScreenRect(*rect, camera));
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Visit(object.Child(i), canvas, inherited, camera, out, false);
-}
-
-FontFace* CanvasSystem::Font(bool bold, float pixelSize) {
-    GraphicsDevice* device = GraphicsContext::Current().device;
-    if (!device) return nullptr;
-    int size = FaceSize(pixelSize);
-    int key = size * 2 + (bold ? 1 : 0);
-    auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second.get();
-    std::unique_ptr<FontFace> face;
-    if (auto file = FontFace::FindTypeface(bold ? "Bold" : "Regular"))
-        face = FontFace::Open(*device, *file, size);
-    if (!face) Log::Warning("The interface's typeface is not installed; text is not drawn");
-    return (fonts_[key] = std::move(face)).get();
 }
 
 void CanvasSystem::OnInput() {

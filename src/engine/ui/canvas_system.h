@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +16,6 @@ namespace Engine {
 class Camera;
 class Canvas;
 class EventSystem;
-class FontFace;
 class Graphic;
 class SceneObject;
 class Texture;
@@ -52,8 +50,6 @@ public:
     /// The graphics of every canvas in drawing order, the topmost last; world canvases as `camera`
     /// (none: the main camera) sees them, before the screen ones.
     void CollectItems(std::vector<CanvasItem>& out, const Camera* camera = nullptr);
-    /// The game's typeface at a pixel size near `pixelSize`; null without a device or the font.
-    FontFace* Font(bool bold, float pixelSize);
 
     void OnInput() override;
 
@@ -74,7 +70,6 @@ private:
     UiMesh mesh_;  // one graphic's quads, reused
     PropertyTable globals_;
     std::unordered_map<const Texture*, PropertyTable> blocks_;
-    std::unordered_map<int, std::unique_ptr<FontFace>> fonts_;
     bool attached_ = false;
 };
 

@@ -31,16 +31,6 @@ void RegisterInterfaceTypes() {
     TypeRegistry::AddEnum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                                      {"Vertical", FillMethod::Vertical},
                                                      {"Radial360", FillMethod::Radial360}});
-    TypeRegistry::AddEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
-                                                     {"UpperCenter", TextAnchor::UpperCenter},
-                                                     {"UpperRight", TextAnchor::UpperRight},
-                                                     {"MiddleLeft", TextAnchor::MiddleLeft},
-                                                     {"MiddleCenter", TextAnchor::MiddleCenter},
-                                                     {"MiddleRight", TextAnchor::MiddleRight},
-                                                     {"LowerLeft", TextAnchor::LowerLeft},
-                                                     {"LowerCenter", TextAnchor::LowerCenter},
-                                                     {"LowerRight", TextAnchor::LowerRight}});
-    TypeRegistry::AddEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}});
     TypeRegistry::AddEnum<Transition>("Transition",
                                       {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
     TypeRegistry::AddEnum<SliderDirection>("SliderDirection",

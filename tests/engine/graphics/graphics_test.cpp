@@ -15,6 +15,7 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/graphics/texture_2d.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/graphics/virtual_camera.h"
@@ -319,6 +320,49 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndFadesOut) {
     EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 20, 32), Testing::black));
     trail.Clear();
     EXPECT_EQ(trail.PositionCount(), 0);
+}
+
+TEST_F(Drawing, TextInTheWorldIsDrawnAnchoredOnItsObject) {
+    auto& sign = scene_->CreateObject("Sign").AddComponent<Engine::TextMesh>();
+    sign.text = "HH";
+    sign.fontSize = 0.8f;  // about 26 pixels an em in this view
+    sign.color = {1, 0, 0, 1};
+    // The box around the red pixels: left, bottom, right, top.
+    auto ink = [&]() {
+        Engine::Image image = Draw();
+        Engine::Vector2 low{64, 64};
+        Engine::Vector2 high{-1, -1};
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (PixelAt(image, x, y).r <= 0.5f) continue;
+                Engine::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+        }
+        return Engine::Vector4(low, high);
+    };
+    sign.anchor = Engine::TextAnchor::MiddleCenter;
+    Engine::Vector4 centred = ink();
+    ASSERT_GE(centred.z, centred.x) << "nothing was drawn";
+    EXPECT_NEAR((centred.x + centred.z) / 2, 32, 3);
+    EXPECT_NEAR((centred.y + centred.w) / 2, 32, 4);
+    EXPECT_GT(centred.z - centred.x, centred.w - centred.y);  // two letters side by side
+    sign.anchor = Engine::TextAnchor::LowerLeft;
+    Engine::Vector4 corner = ink();
+    EXPECT_GE(corner.x, 31);
+    EXPECT_GE(corner.y, 31);
+    sign.anchor = Engine::TextAnchor::UpperRight;
+    sign.GetTransform().SetPosition({0.5f, 0.5f, 0});
+    Engine::Vector4 moved = ink();
+    EXPECT_LE(moved.z, 48);
+    EXPECT_LE(moved.w, 48);
+    Engine::Bounds bounds = sign.GetBounds();
+    EXPECT_NEAR(bounds.Max().x, 0.5f, 1e-4);
+    EXPECT_NEAR(bounds.Max().y, 0.5f, 1e-4);
+    EXPECT_GT(bounds.Size().x, 0.8f);
+    sign.text.clear();
+    EXPECT_LT(ink().z, 0);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/graphics/graphics_context.h"
 #include "engine/render/font_face.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_system.h"
 #include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/rect_transform.h"
 
@@ -51,7 +51,7 @@ float Text::PixelsPerUnit() const {
 
 FontFace* Text::Face(float pixelsPerUnit) {
     float size = bestFit ? std::max(minSize, maxSize) : fontSize;
-    return CanvasSystem::Current().Font(fontStyle == FontStyle::Bold, size * pixelsPerUnit);
+    return GraphicsContext::Current().Font(fontStyle == FontStyle::Bold, size * pixelsPerUnit);
 }
 
 void Text::Parse(const std::string& source, std::string& plain, std::vector<GlyphStyle>& styles) const {

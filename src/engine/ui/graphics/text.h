@@ -12,19 +12,6 @@ namespace Engine {
 
 class FontFace;
 
-enum class TextAnchor : std::uint8_t {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
-enum class FontStyle : std::uint8_t { Normal, Bold };
-
 /// How one character of a label is drawn, as its markup says.
 struct GlyphStyle {
     Color color = Color::White;
