@@ -22,6 +22,14 @@
 #include "foundation/tools/refresh.h"
 #include "foundation/tools/scene_object_tools.h"
 #include "foundation/tools/text_color_driver.h"
+#include "foundation/ui/activity_indicator_display.h"
+#include "foundation/ui/display_setter.h"
+#include "foundation/ui/dragable_ui.h"
+#include "foundation/ui/fill_display.h"
+#include "foundation/ui/multi_display.h"
+#include "foundation/ui/network_image.h"
+#include "foundation/ui/ui_display.h"
+#include "foundation/ui/ui_particle_system.h"
 
 namespace Ostrello {
 
@@ -102,6 +110,16 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<SceneObjectTools, Engine::Asset>("SceneObjectTools");
     TypeRegistry::Add<Refresh, Component>("Refresh");
     TypeRegistry::Add<TextColorDriver, Component>("TextColorDriver");
+
+    TypeRegistry::Add<UIDisplay, Component>("UIDisplay");
+    TypeRegistry::Add<FillDisplay, Component>("FillDisplay");
+    TypeRegistry::Add<MultiDisplay, Component>("MultiDisplay");
+    TypeRegistry::Add<NetworkImage, Component>("NetworkImage");
+    TypeRegistry::Add<ActivityIndicatorDisplay, DisplayBehaviour>("ActivityIndicatorDisplay");
+    TypeRegistry::Add<DragableUI, Component>("DragableUI");
+    TypeRegistry::Add<BaseDisplaySetter<bool>, Component>("BaseDisplaySetter<bool>");
+    TypeRegistry::Add<BaseDisplaySetter<std::string>, Component>("BaseDisplaySetter<string>");
+    TypeRegistry::Add<UIParticleSystem, Engine::Graphic>("UIParticleSystem");
 
     // No hook depends on another's order: each waits through the moments it needs.
     Engine::StartupHooks::Add("AssetManager.Initialize", [] { AssetManager::Initialize(); });
