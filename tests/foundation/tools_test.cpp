@@ -6,9 +6,9 @@
 
 #include "display_fixture.h"
 
+#include "engine/graphics/text_mesh.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/graphics/text.h"
-#include "engine/ui/rect_transform.h"
 #include "foundation/tools/common_names.h"
 #include "foundation/tools/ease.h"
 #include "foundation/tools/inspector_events.h"
@@ -158,13 +158,12 @@ TEST_F(ToolsTest, RefreshSwitchesOnChildrenButNotGrandchildren) {
 
 TEST_F(ToolsTest, TheTextFollowsTheDriversColour) {
     Engine::SceneObject& label = Create("Label");
-    label.AddComponent<Engine::RectTransform>();
-    label.AddComponent<Engine::Text>().color = Engine::Color(1, 0, 0, 1);
+    label.AddComponent<Engine::TextMesh>().color = Engine::Color(1, 0, 0, 1);
     auto& driver = label.AddComponent<TextColorDriver>();
     EXPECT_EQ(driver.color, Engine::Color(1, 0, 0, 1));
     driver.color = Engine::Color(0, 0, 1, 0.5f);
     Step();
-    EXPECT_EQ(label.GetComponent<Engine::Text>()->color, Engine::Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(label.GetComponent<Engine::TextMesh>()->color, Engine::Color(0, 0, 1, 0.5f));
 
     Create("Bare").AddComponent<TextColorDriver>();  // no text: a logged failure, no more
     Step();

@@ -1,13 +1,13 @@
 #include "foundation/tools/text_color_driver.h"
 
-#include "engine/ui/graphics/text.h"
+#include "engine/graphics/text_mesh.h"
 
 void TextColorDriver::Describe(Engine::TypeBuilder<TextColorDriver>& type) {
     type.Field("color", &TextColorDriver::color).Field("textMesh", &TextColorDriver::textMesh);
 }
 
 void TextColorDriver::OnCreated() {
-    textMesh = GetComponent<Engine::Text>();
+    textMesh = GetComponent<Engine::TextMesh>();
     color = textMesh->color;
 }
 

@@ -5,20 +5,19 @@
 #include "engine/scene/component.h"
 
 namespace Engine {
-class Text;
+class TextMesh;
 }
 
-/// Drives the colour of its object's text from `color`, so that animating `color` recolours it.
-/// Text placed in the world is a text on a world canvas.
+/// Drives the colour of its object's text mesh from `color`, so that animating `color` recolours it.
 class TextColorDriver : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<TextColorDriver>& type);
 
     Engine::Color color = Engine::Color::White;
-    Engine::Ref<Engine::Text> textMesh;
+    Engine::Ref<Engine::TextMesh> textMesh;
 
 protected:
-    /// Finds the text and takes its present colour; an object without one is a logged failure.
+    /// Finds the text mesh and takes its present colour; an object without one is a logged failure.
     void OnCreated() override;
     void OnFrame() override;
 };
