@@ -64,6 +64,13 @@ void CanvasSystem::AddCanvas(Canvas& canvas) {
 
 void CanvasSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
+void CanvasSystem::AddEventSystem(EventSystem& system) {
+    std::erase(eventSystems_, &system);
+    eventSystems_.push_back(&system);
+}
+
+void CanvasSystem::RemoveEventSystem(EventSystem& system) { std::erase(eventSystems_, &system); }
+
 Vector2 CanvasSystem::ScreenSize() const { return Vector2(Screen::State().size); }
 
 void CanvasSystem::Update() {
@@ -154,7 +161,7 @@ void CanvasSystem::Visit(SceneObject& object, Canvas& canvas, CanvasItem inherit
 
 void CanvasSystem::OnInput() {
     Update();
-    if (eventSystem_ && eventSystem_->IsActiveAndEnabled()) eventSystem_->Process();
+    if (EventSystem* events = GetEventSystem(); events && events->IsActiveAndEnabled()) events->Process();
 }
 
 void CanvasSystem::AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawState& base,

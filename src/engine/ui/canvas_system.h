@@ -40,8 +40,11 @@ public:
 
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
-    void SetEventSystem(EventSystem* system) { eventSystem_ = system; }
-    EventSystem* GetEventSystem() const { return eventSystem_; }
+    /// The enabled event systems; the last enabled one handles input, and when it goes, the one
+    /// before it takes over.
+    void AddEventSystem(EventSystem& system);
+    void RemoveEventSystem(EventSystem& system);
+    EventSystem* GetEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.back(); }
 
     /// The screen's size in pixels, which screen canvases fill.
     Vector2 ScreenSize() const;
@@ -64,7 +67,7 @@ private:
 
     std::vector<Canvas*> canvases_;
     std::vector<SceneObject*> layoutRoots_;  // reused each update
-    EventSystem* eventSystem_ = nullptr;
+    std::vector<EventSystem*> eventSystems_;
     std::vector<CanvasItem> items_;
     DrawQueue queue_;
     UiMesh mesh_;  // one graphic's quads, reused

@@ -150,4 +150,16 @@ TEST_F(Events, AWorldObjectIsHitOnlyInsideTheCamerasViewport) {
     EXPECT_EQ(recorder.Presses(), "down up click");  // the tap below the viewport hit nothing
 }
 
+TEST_F(Events, TheEventSystemBeforeTakesOverWhenTheLatestGoes) {
+    auto& target = Target("Target", {0, 0});
+    Engine::SceneObject& later = scene_->CreateObject("Later events");
+    auto& second = later.AddComponent<Engine::EventSystem>();
+    EXPECT_EQ(Engine::EventSystem::Current(), &second);
+    Tap({0, 0});
+    second.SetEnabled(false);
+    EXPECT_EQ(Engine::EventSystem::Current(), eventSystem_);
+    Tap({0, 0});
+    EXPECT_EQ(target.Presses(), "down up click down up click");
+}
+
 }  // namespace

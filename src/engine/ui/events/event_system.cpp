@@ -59,11 +59,11 @@ EventSystem* EventSystem::Current() {
     return system && system->IsActiveAndEnabled() ? system : nullptr;
 }
 
-void EventSystem::OnEnabled() { CanvasSystem::Current().SetEventSystem(this); }
+void EventSystem::OnEnabled() { CanvasSystem::Current().AddEventSystem(*this); }
 
 void EventSystem::OnDisabled() {
     CanvasSystem& canvases = CanvasSystem::Current();
-    if (canvases.GetEventSystem() == this) canvases.SetEventSystem(nullptr);
+    canvases.RemoveEventSystem(*this);
     pointers_.clear();
 }
 
