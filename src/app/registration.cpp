@@ -1,8 +1,10 @@
 #include "app/registration.h"
 
 #include "animals/registration.h"
+#include "app/store_notice.h"
 #include "backend/registration.h"
 #include "engine/registration.h"
+#include "engine/startup_hooks.h"
 #include "extras/registration.h"
 #include "foundation/registration.h"
 #include "garden/registration.h"
@@ -20,6 +22,8 @@ void RegisterEverything() {
     RegisterGardenTypes();
     RegisterAnimalTypes();
     RegisterExtrasTypes();
+    Engine::TypeRegistry::Add<StoreNotice, Engine::Component>("StoreNotice");
+    Engine::StartupHooks::Add("store notice", &StoreNotice::PlaceIfNeeded);
 }
 
 }  // namespace Ambergrove

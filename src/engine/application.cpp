@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/content_library.h"
@@ -38,7 +40,7 @@ Application::Application(Options options)
     lock_ = std::make_unique<InstanceLock>(folders_.Data());
     Log::OpenFile(folders_.Data() / "ambergrove.log", LogFileBytes);
     store_ = std::make_unique<PreferenceStore>(folders_.Data(), *clock_);
-    if (!store_->RecoveryNotice().empty()) Log::Warning("{}", store_->RecoveryNotice());
+    recoveryNotice_ = store_->RecoveryNotice();
     http_ = std::make_unique<HttpClient>();
 
     RegisterEngineTypes();
@@ -80,6 +82,8 @@ Application& Application::Current() {
     if (!current_) throw std::logic_error("no application is running");
     return *current_;
 }
+
+std::string Application::TakeRecoveryNotice() { return std::exchange(recoveryNotice_, {}); }
 
 bool Application::Start() {
     const std::filesystem::path& folder = folders_.Content();

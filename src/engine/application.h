@@ -68,6 +68,9 @@ public:
     World& GetWorld() const { return *world_; }
     ContentLibrary& Content() const { return *content_; }
     PreferenceStore& Preferences() const { return *store_; }
+    /// What the player must be told about their saved game (a damaged store set aside), handed out
+    /// once: later calls give an empty text.
+    std::string TakeRecoveryNotice();
     HttpClient& Http() const { return *http_; }
     /// The device services, made when first asked for (the gallery makes the pictures folder).
     Gallery& GetGallery();
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<Notifications> notifications_;
     std::unique_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<DeviceIdentity> identity_;
+    std::string recoveryNotice_;
     bool quit_ = false;
 };
 

@@ -120,16 +120,6 @@ children:
       - GoalLamp: {glow: .., score: assets/energy}
 )";
 
-TEST(ShippedContent, LoadsWithoutAnError) {
-    Engine::RegisterEngineTypes();
-    Testing::LogCapture log;
-    Engine::ContentLibrary library;
-    Engine::AddEngineImporters(library);
-    ASSERT_TRUE(library.LoadFolder(AMBERGROVE_SOURCE_DIR "/content"));
-    for (const std::string& message : log.Messages(Level::Error)) ADD_FAILURE() << message;
-    EXPECT_EQ(library.ErrorCount(), 0);
-}
-
 TEST_F(Content, AssetsReferToEachOtherInEitherOrderBeforeTheirHooksRun) {
     library_.Load({
         {"assets/a.yaml", "Score: {maxValue: 100, partner: assets/b, saveOnChange: true}"},

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/registration.h"
+#include "platform/temporary_folder.h"
+#include "playtest/playtest_runner.h"
+#include "support/log_capture.h"
+
+#include "engine/content/content_library.h"
+#include "engine/registration.h"
+
+namespace {
+
+using Level = Engine::Log::Level;
+
+TEST(ShippedContent, LoadsWithoutAnError) {
+    Ambergrove::RegisterEverything();
+    Testing::LogCapture log;
+    Engine::ContentLibrary library;
+    Engine::AddEngineImporters(library);
+    ASSERT_TRUE(library.LoadFolder(AMBERGROVE_SOURCE_DIR "/content"));
+    for (const std::string& message : log.Messages(Level::Error)) ADD_FAILURE() << message;
+    EXPECT_EQ(library.ErrorCount(), 0);
+}
+
+/// The real game on its real content, through the playtest runner, in a data folder of its own.
+class Game : public testing::Test {
+protected:
+    Game() {
+        setenv("AMBERGROVE_CONTENT_DIR", AMBERGROVE_SOURCE_DIR "/content", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    Playtest::Runner::Options Options() const {
+        Playtest::Runner::Options options;
+        options.dataDir = data_.Path();
+        options.registerTypes = Ambergrove::RegisterEverything;
+        return options;
+    }
+    /// Runs the lines in turn; the runner's output on failure.
+    ::testing::AssertionResult Run(Playtest::Runner& runner, std::initializer_list<const char*> lines) {
+        for (const char* line : lines)
+            if (!runner.RunLine(line)) return ::testing::AssertionFailure() << line << ": " << out_.str();
+        return ::testing::AssertionSuccess();
+    }
+    /// What `dump` shows now.
+    std::string Shown(Playtest::Runner& runner) {
+        out_.str({});
+        runner.RunLine("dump");
+        return out_.str();
+    }
+
+    Testing::TemporaryFolder data_;
+    std::ostringstream out_;
+};
+
+TEST_F(Game, ADamagedStoreIsToldToThePlayerOnceAndPlayGoesOn) {
+    Testing::WriteWhole(data_ / "store.db", "this was a saved game before the disk went wrong");
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"until saved game was damaged 2", "until store.db.damaged- 0"}));
+    EXPECT_TRUE(Run(runner, {"tap OK", "wait 1"}));
+    EXPECT_EQ(Shown(runner).find("damaged"), std::string::npos) << out_.str();
+    // The next start finds a sound store and says nothing.
+    EXPECT_TRUE(Run(runner, {"restart", "wait 1"}));
+    EXPECT_EQ(Shown(runner).find("damaged"), std::string::npos) << out_.str();
+}
+
+TEST_F(Game, ASoundStoreBringsNoNotice) {
+    Playtest::Runner runner(Options(), out_);
+    EXPECT_TRUE(Run(runner, {"wait 1"}));
+    EXPECT_EQ(Shown(runner).find("damaged"), std::string::npos) << out_.str();
+}
+
+}  // namespace
