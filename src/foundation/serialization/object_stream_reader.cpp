@@ -346,7 +346,8 @@ void ObjectStreamReader::Bind(const Value& value, void* target, const StoredType
     Spend(1);
     const Value* primitive = &value;
     if (value.tag == Value::Reference && type.kind != StoredKind::String && type.kind != StoredKind::Record &&
-        type.kind != StoredKind::Array && type.kind != StoredKind::Object) {
+        type.kind != StoredKind::Array && type.kind != StoredKind::Object &&
+        type.kind != StoredKind::Shared) {
         primitive = BoxedValue(Resolve(value));
         if (!primitive) Fail("a number was expected");
     }
@@ -425,7 +426,30 @@ void ObjectStreamReader::Bind(const Value& value, void* target, const StoredType
             if (value.tag != Value::Reference) Fail("an array was expected");
             BindArray(Resolve(value), target, type, depth + 1);
             return;
+        case StoredKind::Shared:
+            if (value.tag == Value::Null) {
+                type.resetShared(target);
+                return;
+            }
+            if (value.tag != Value::Reference) Fail("a record was expected");
+            BindDerived(Resolve(value), target, type, depth + 1);
+            return;
     }
+}
+
+void ObjectStreamReader::BindDerived(Node& node, void* target, const StoredType& type, int depth) {
+    if (node.form != Node::Class) Fail("a record was expected");
+    const Layout& layout = layouts_[static_cast<std::size_t>(node.layout)];
+    const StorableRecord& base = type.Record();
+    const StorableRecord* derived =
+        layout.system ? nullptr : StorableRegistry::Find(layout.library, layout.name);
+    if (!derived) Fail("class " + layout.name + " is not a " + base.className);
+    for (const StorableRecord::Base& each : derived->bases) {
+        if (each.type != type.baseType) continue;
+        BindRecord(node, each.makeShared(target), *derived, depth);
+        return;
+    }
+    Fail("class " + layout.name + " is not a " + base.className);
 }
 
 void ObjectStreamReader::BindRecord(Node& node, void* target, const StorableRecord& record, int depth) {

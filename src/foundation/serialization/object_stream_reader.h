@@ -71,6 +71,8 @@ private:
     void Bind(const Value& value, void* target, const StoredType& type, int depth);
     void BindRecord(Node& node, void* target, const StorableRecord& record, int depth);
     void BindArray(Node& node, void* target, const StoredType& type, int depth);
+    /// A derived record into a std::shared_ptr of its base, as the class the stream names.
+    void BindDerived(Node& node, void* target, const StoredType& type, int depth);
     std::any BindUntyped(const Value& value, int depth);
     Node& Resolve(const Value& value);
     const Value* BoxedValue(const Node& node) const;

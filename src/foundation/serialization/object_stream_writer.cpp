@@ -14,8 +14,11 @@ namespace SF = StreamFormat;
 namespace {
 bool IsPrimitive(StoredKind kind) {
     return kind != StoredKind::String && kind != StoredKind::Record && kind != StoredKind::Array &&
-           kind != StoredKind::Object;
+           kind != StoredKind::Object && kind != StoredKind::Shared;
 }
+
+// Records and pointers to bases of records both name a class.
+bool NamesClass(StoredKind kind) { return kind == StoredKind::Record || kind == StoredKind::Shared; }
 
 std::uint8_t PrimitiveCode(StoredKind kind) {
     switch (kind) {
@@ -60,7 +63,7 @@ std::string_view SystemName(StoredKind kind) {
 // A generic list's name carries its element type as an assembly-qualified name.
 std::string ListName(const StoredType& element) {
     std::string name(SF::ListPrefix);
-    if (element.kind == StoredKind::Record) {
+    if (NamesClass(element.kind)) {
         name += element.Record().QualifiedName();
     } else if (element.kind == StoredKind::Array) {
         throw SerializationError("A list of lists cannot be stored");
@@ -127,6 +130,13 @@ void ObjectStreamWriter::WriteRoot(const void* root, const StoredType& type) {
         case StoredKind::Array:
             WriteList(root, type);
             return;
+        case StoredKind::Shared: {
+            const void* held = type.heldObject(root);
+            const StorableRecord* record = held ? StorableRegistry::Find(type.heldType(root)) : nullptr;
+            if (!record) throw SerializationError("The value is not of a storable type");
+            WriteRecord(1, held, *record);
+            return;
+        }
         case StoredKind::Object: {
             const auto& box = *static_cast<const std::any*>(root);
             const StoredType* inner = box.has_value() ? StorableRegistry::FindType(box.type()) : nullptr;
@@ -160,9 +170,9 @@ std::int32_t ObjectStreamWriter::LibraryId(std::string_view library) {
 }
 
 void ObjectStreamWriter::EnsureLibrariesOf(const StoredType& type) {
-    if (type.kind == StoredKind::Record)
+    if (NamesClass(type.kind))
         LibraryId(type.Record().library);
-    else if (type.kind == StoredKind::Array && type.element->kind == StoredKind::Record)
+    else if (type.kind == StoredKind::Array && NamesClass(type.element->kind))
         LibraryId(type.element->Record().library);
 }
 
@@ -174,7 +184,7 @@ void ObjectStreamWriter::WriteMemberTypes(const std::vector<const StoredType*>& 
             Byte(SF::String);
         } else if (type->kind == StoredKind::Object) {
             Byte(SF::Object);
-        } else if (type->kind == StoredKind::Record) {
+        } else if (NamesClass(type->kind)) {
             Byte(SF::Class);
         } else {
             const StoredType& element = *type->element;
@@ -184,7 +194,7 @@ void ObjectStreamWriter::WriteMemberTypes(const std::vector<const StoredType*>& 
                 Byte(SF::StringArray);
             else if (element.kind == StoredKind::Object)
                 Byte(SF::ObjectArray);
-            else if (element.kind == StoredKind::Record)
+            else if (NamesClass(element.kind))
                 Byte(SF::Class);
             else
                 throw SerializationError("An array of arrays cannot be stored");
@@ -193,7 +203,7 @@ void ObjectStreamWriter::WriteMemberTypes(const std::vector<const StoredType*>& 
     for (const StoredType* type : types) {
         if (IsPrimitive(type->kind)) {
             Byte(PrimitiveCode(type->kind));
-        } else if (type->kind == StoredKind::Record) {
+        } else if (NamesClass(type->kind)) {
             const StorableRecord& record = type->Record();
             Text(record.className);
             Int(LibraryId(record.library));
@@ -201,7 +211,7 @@ void ObjectStreamWriter::WriteMemberTypes(const std::vector<const StoredType*>& 
             const StoredType& element = *type->element;
             if (IsPrimitive(element.kind)) {
                 Byte(PrimitiveCode(element.kind));
-            } else if (element.kind == StoredKind::Record) {
+            } else if (NamesClass(element.kind)) {
                 const StorableRecord& record = element.Record();
                 Text(record.className + "[]");
                 Int(LibraryId(record.library));
@@ -279,6 +289,19 @@ void ObjectStreamWriter::WriteMemberValue(const void* value, const StoredType& t
             Byte(SF::MemberReference);
             Int(Refer(value, type));
             return;
+        case StoredKind::Shared: {
+            // Stored as the class it is, by reference, as any class record is.
+            const void* held = type.heldObject(value);
+            if (!held) {
+                Byte(SF::ObjectNull);
+                return;
+            }
+            const StorableRecord* record = StorableRegistry::Find(type.heldType(value));
+            if (!record || record->valueType) throw SerializationError("The value is not of a storable type");
+            Byte(SF::MemberReference);
+            Int(Refer(held, *record->type));
+            return;
+        }
         default:
             WritePrimitive(value, type.kind);
             return;
@@ -398,7 +421,7 @@ void ObjectStreamWriter::WriteArray(std::int32_t id, const void* list, const Sto
         out_.insert(out_.end(), (capacity - size) * width, 0);
         return;
     }
-    if (element.kind == StoredKind::Record) {
+    if (NamesClass(element.kind)) {
         const StorableRecord& record = element.Record();
         std::int32_t library = LibraryId(record.library);
         Byte(SF::BinaryArray);

@@ -43,9 +43,9 @@ std::string_view LibrarySimpleName(std::string_view library) {
 const StorableRecord& StoredType::Record() const {
     const StorableRecord* record = recordSlot->load(std::memory_order_acquire);
     if (record) return *record;
-    record = StorableRegistry::Find(cppType);
-    if (!record)
-        throw SerializationError("Type " + std::string(cppType.name()) + " is not a storable record");
+    const std::type_index owner = kind == StoredKind::Shared ? baseType : cppType;
+    record = StorableRegistry::Find(owner);
+    if (!record) throw SerializationError("Type " + std::string(owner.name()) + " is not a storable record");
     recordSlot->store(record, std::memory_order_release);
     return *record;
 }

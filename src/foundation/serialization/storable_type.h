@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,7 +26,9 @@ enum class StoredKind : std::uint8_t {
     DateTime,
     Record,
     Array,
-    Object
+    Object,
+    /// A std::shared_ptr to a base of derived records: each value is stored as its own class.
+    Shared
 };
 
 struct StorableRecord;
@@ -45,9 +48,16 @@ struct StoredType {
     std::size_t (*size)(const void* list) = nullptr;
     void (*resize)(void* list, std::size_t size) = nullptr;
     void* (*at)(void* list, std::size_t index) = nullptr;
-    // Record: looked up on first use, since records may be registered in any order.
+    // Record: looked up on first use, since records may be registered in any order. For Shared, the
+    // record of the base.
     std::atomic<const StorableRecord*>* recordSlot = nullptr;
     const StorableRecord& Record() const;
+    // Shared
+    std::type_index baseType = typeid(void);
+    /// The object held, as its most derived class; null for an empty pointer.
+    const void* (*heldObject)(const void* shared) = nullptr;
+    std::type_index (*heldType)(const void* shared) = nullptr;
+    void (*resetShared)(void* shared) = nullptr;
 };
 
 /// One stored member of a record, under its stored name.
@@ -68,6 +78,14 @@ struct StorableRecord {
     /// The std::vector of this record, for lists read back as untyped values.
     const StoredType* listType = nullptr;
 
+    /// How a derived record is made held by a std::shared_ptr of one of its bases: `makeShared`
+    /// puts a new default record into the pointer and returns the record's address.
+    struct Base {
+        std::type_index type;
+        void* (*makeShared)(void* shared);
+    };
+    std::vector<Base> bases;
+
     /// `className` then the library, as generic type arguments name it.
     std::string QualifiedName() const { return className + ", " + library; }
 };
@@ -80,6 +98,10 @@ template <class V>
 struct IsVector : std::false_type {};
 template <class V, class A>
 struct IsVector<std::vector<V, A>> : std::true_type {};
+template <class V>
+struct IsShared : std::false_type {};
+template <class B>
+struct IsShared<std::shared_ptr<B>> : std::true_type {};
 template <class P>
 struct MemberPointer;
 template <class T, class M>
@@ -108,6 +130,8 @@ constexpr StoredKind KindOf() {
         return StoredKind::Object;
     else if constexpr (IsVector<V>::value)
         return StoredKind::Array;
+    else if constexpr (IsShared<V>::value)
+        return StoredKind::Shared;
     else
         return StoredKind::Record;
 }
@@ -127,6 +151,19 @@ StoredType MakeStoredType() {
     type.emplace = [](std::any& box) -> void* { return &box.emplace<V>(); };
     type.peek = [](const std::any& box) -> const void* { return std::any_cast<V>(&box); };
     type.recordSlot = &recordOf<V>;
+    if constexpr (IsShared<V>::value) {
+        using B = typename V::element_type;
+        type.baseType = typeid(B);
+        type.recordSlot = &recordOf<B>;
+        type.heldObject = [](const void* shared) -> const void* {
+            const B* held = static_cast<const V*>(shared)->get();
+            return held ? dynamic_cast<const void*>(held) : nullptr;
+        };
+        type.heldType = [](const void* shared) -> std::type_index {
+            return typeid(**static_cast<const V*>(shared));
+        };
+        type.resetShared = [](void* shared) { static_cast<V*>(shared)->reset(); };
+    }
     if constexpr (IsVector<V>::value) {
         type.element = &StoredTypeOf<typename V::value_type>();
         type.size = [](const void* list) { return static_cast<const V*>(list)->size(); };
@@ -181,6 +218,13 @@ class StorableRegistry {
 public:
     template <class T>
     static const StorableRecord& Add();
+    /// A base (an interface) of derived records, held in std::shared_ptr<B>; it names the declared
+    /// type of members and lists, and is never stored itself.
+    template <class B>
+    static const StorableRecord& AddBase();
+    /// A record T that may also be stored where a std::shared_ptr<B> is declared.
+    template <class T, class B>
+    static const StorableRecord& AddDerived();
 
     static const StorableRecord* Find(std::type_index type);
     /// By class name and the library's simple name (its full name up to the first comma).
@@ -203,6 +247,36 @@ const StorableRecord& StorableRegistry::Add() {
     record->type = &StoredTypeOf<T>();
     record->listType = &StoredTypeOf<std::vector<T>>();
     Index(*record);
+    return *record;
+}
+
+template <class B>
+const StorableRecord& StorableRegistry::AddBase() {
+    bool isNew = false;
+    StorableRecord* record = Insert(typeid(B), isNew);
+    if (!isNew) return *record;
+    StorableBuilder<B> builder(*record);
+    B::Describe(builder);
+    record->type = &StoredTypeOf<std::shared_ptr<B>>();
+    record->listType = &StoredTypeOf<std::vector<std::shared_ptr<B>>>();
+    Index(*record);
+    return *record;
+}
+
+template <class T, class B>
+const StorableRecord& StorableRegistry::AddDerived() {
+    static_assert(std::is_base_of_v<B, T>, "B must be a base of T");
+    Add<T>();
+    bool isNew = false;
+    StorableRecord* record = Insert(typeid(T), isNew);
+    for (const StorableRecord::Base& base : record->bases)
+        if (base.type == typeid(B)) return *record;
+    record->bases.push_back({typeid(B), [](void* shared) -> void* {
+                                 auto made = std::make_shared<T>();
+                                 T* at = made.get();
+                                 *static_cast<std::shared_ptr<B>*>(shared) = std::move(made);
+                                 return at;
+                             }});
     return *record;
 }
 

@@ -100,6 +100,17 @@ void ReadValue(const pugi::xml_node& node, void* target, const StoredType& type,
             ReadValue(node, inner->emplace(box), *inner, depth + 1);
             return;
         }
+        case StoredKind::Shared: {
+            const StorableRecord* derived =
+                StorableRegistry::Find(node.attribute("library").value(), node.attribute("type").value());
+            if (derived)
+                for (const StorableRecord::Base& base : derived->bases)
+                    if (base.type == type.baseType) {
+                        ReadValue(node, base.makeShared(target), *derived->type, depth + 1);
+                        return;
+                    }
+            Fail("unknown class " + std::string(node.attribute("type").value()));
+        }
     }
 }
 }  // namespace
