@@ -18,6 +18,9 @@
 #include "interaction/particles/particle_mesh_renderer.h"
 #include "interaction/particles/particle_pool.h"
 #include "interaction/particles/particle_system_extension.h"
+#include "interaction/recording/recorder.h"
+#include "interaction/recording/recording_playback.h"
+#include "interaction/recording/records.h"
 #include "interaction/rendering/collections.h"
 #include "interaction/rendering/device_dependant_rendering.h"
 #include "interaction/rendering/lightmapped_template.h"
@@ -99,6 +102,18 @@ void RegisterRendering() {
     TypeRegistry::Add<LightmappedTemplateBatching, LightmappedTemplate>("LightmappedTemplateBatching");
 }
 
+void RegisterRecording() {
+    using Engine::Component;
+    using Engine::TypeRegistry;
+    TypeRegistry::AddEnum<Recorder::RecordMode>(
+        "Recorder.RecordMode",
+        {{"Frame", Recorder::RecordMode::Frame}, {"Snapshot", Recorder::RecordMode::Snapshot}});
+    TypeRegistry::AddRecord<Recorder::RecordingState>("Recorder.RecordingState");
+    TypeRegistry::Add<Recorder, Component>("Recorder");
+    TypeRegistry::Add<RecordingPlayback, Component>("RecordingPlayback");
+    RegisterRecordStorage();
+}
+
 void RegisterStateBehaviours() {
     using Engine::StateMachineBehaviour;
     using Engine::TypeRegistry;
@@ -120,6 +135,7 @@ void RegisterInteractionTypes() {
     RegisterParticles();
     RegisterRendering();
     RegisterStateBehaviours();
+    RegisterRecording();
 }
 
 }  // namespace Ostrello

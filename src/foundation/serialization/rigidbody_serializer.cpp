@@ -1,5 +1,8 @@
 #include "foundation/serialization/rigidbody_serializer.h"
 
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigidbody_2d.h"
+
 namespace Ostrello::Serialization {
 
 void RigidbodySerializer::Describe(StorableBuilder<RigidbodySerializer>& type) {
@@ -9,6 +12,38 @@ void RigidbodySerializer::Describe(StorableBuilder<RigidbodySerializer>& type) {
         .Member<&RigidbodySerializer::isKinematic>("isKinematic")
         .Member<&RigidbodySerializer::angularVelocity>("angularVelocity")
         .Member<&RigidbodySerializer::velocity>("velocity");
+}
+
+RigidbodySerializer::RigidbodySerializer(const Engine::Rigidbody& body)
+    : mass(body.Mass()),
+      useGravity(body.UseGravity()),
+      isKinematic(body.IsKinematic()),
+      angularVelocity(body.AngularVelocity()),
+      velocity(body.Velocity()) {}
+
+void RigidbodySerializer::Apply(Engine::Rigidbody& body) const {
+    body.SetMass(mass);
+    body.SetUseGravity(useGravity);
+    body.SetKinematic(isKinematic);
+    body.SetAngularVelocity(angularVelocity.ToVector3());
+    body.SetVelocity(velocity.ToVector3());
+}
+
+Rigidbody2DSerializer::Rigidbody2DSerializer(const Engine::Rigidbody2D& body)
+    : autoMass(body.UseAutoMass()),
+      mass(body.Mass()),
+      gravityScale(body.GravityScale()),
+      isKinematic(body.IsKinematic()),
+      angularVelocity(body.AngularVelocity()),
+      velocity(Engine::Vector3(body.Velocity(), 0)) {}
+
+void Rigidbody2DSerializer::Apply(Engine::Rigidbody2D& body) const {
+    body.SetUseAutoMass(autoMass);
+    if (!autoMass) body.SetMass(mass);
+    body.SetGravityScale(gravityScale);
+    body.SetKinematic(isKinematic);
+    body.SetVelocity({velocity.x, velocity.y});
+    body.SetAngularVelocity(angularVelocity);
 }
 
 void Rigidbody2DSerializer::Describe(StorableBuilder<Rigidbody2DSerializer>& type) {
