@@ -9,6 +9,7 @@
 #include "foundation/serialization/object_stream_reader.h"
 #include "foundation/serialization/object_stream_writer.h"
 #include "foundation/serialization/serialization_error.h"
+#include "foundation/serialization/serialize.h"
 #include "foundation/serialization/storable_type.h"
 #include "foundation/serialization/value_records.h"
 
@@ -59,6 +60,7 @@ using Shapes = std::vector<std::shared_ptr<Shape>>;
 class DerivedRecords : public ::testing::Test {
 protected:
     DerivedRecords() {
+        Serialize::RegisterRecords();
         StorableRegistry::AddBase<Shape>();
         StorableRegistry::AddDerived<Square, Shape>();
         StorableRegistry::AddDerived<Circle, Shape>();
