@@ -188,7 +188,7 @@ std::string FormatIso8601(DateTime utc, int offsetMinutes) {
     return text;
 }
 
-std::optional<DateTime> ParseIso8601(std::string_view text) {
+std::optional<DateTimeOffset> ParseIso8601Offset(std::string_view text) {
     std::size_t at = 0;
     auto year = Digits(text, at, 4);
     if (!year || !Expect(text, at, '-')) return std::nullopt;
@@ -248,10 +248,16 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
     }
     auto local = TryCreate(*year, *month, *day, hour, minute, second, fraction);
     if (!local) return std::nullopt;
-    if (!hasZone) return local;
     std::int64_t utc = local->ticks - offset * TimeSpan::TicksPerMinute;
     if (utc < 0 || utc > DateTime::MaxTicks) return std::nullopt;
-    return DateTime{utc, DateTimeKind::Utc};
+    return DateTimeOffset{{utc, DateTimeKind::Utc}, offset, hasZone};
+}
+
+std::optional<DateTime> ParseIso8601(std::string_view text) {
+    std::optional<DateTimeOffset> parsed = ParseIso8601Offset(text);
+    if (!parsed) return std::nullopt;
+    if (!parsed->hasZone) return DateTime{parsed->utc.ticks, DateTimeKind::Unspecified};
+    return parsed->utc;
 }
 
 std::string FormatGeneral(DateTime moment) {

@@ -103,6 +103,20 @@ std::string FormatIso8601(DateTime utc, int offsetMinutes = 0);
 /// text gives nothing.
 std::optional<DateTime> ParseIso8601(std::string_view text);
 
+/// A moment together with the offset from universal time it was written at.
+struct DateTimeOffset {
+    DateTime utc;  // of kind Utc
+    int offsetMinutes = 0;
+    bool hasZone = false;  // whether the text named "Z" or an offset
+
+    /// The clock time as written at the offset, of kind Unspecified.
+    DateTime AsWritten() const {
+        return {utc.ticks + offsetMinutes * TimeSpan::TicksPerMinute, DateTimeKind::Unspecified};
+    }
+};
+/// Reads what ParseIso8601 reads and keeps the offset; a text without one counts as universal time.
+std::optional<DateTimeOffset> ParseIso8601Offset(std::string_view text);
+
 // The game speaks one culture, English (United States), whatever the device's settings: its general
 // date and time text is the short date, a blank and the long time, "6/1/2026 2:05:09 PM". The text is
 // stored on the device and read back there only, so it must stay this form.

@@ -139,6 +139,31 @@ TEST(DateTimeText, Iso8601) {
         EXPECT_FALSE(Engine::ParseIso8601(bad)) << bad;
 }
 
+TEST(DateTimeText, Iso8601KeepsTheOffsetItWasWrittenAt) {
+    DateTime noon = DateTime::Create(2026, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc);
+    struct Case {
+        const char* text;
+        int offsetMinutes;
+        bool hasZone;
+        int writtenHour;
+    } cases[] = {
+        {"2026-06-01T14:00:00+02:00", 120, true, 14},
+        {"2026-06-01T06:30:00-05:30", -330, true, 6},
+        {"2026-06-01T12:00:00Z", 0, true, 12},
+        {"2026-06-01T12:00:00", 0, false, 12},  // no offset: universal time
+    };
+    for (const auto& c : cases) {
+        auto parsed = Engine::ParseIso8601Offset(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(parsed->utc, noon) << c.text;
+        EXPECT_EQ(parsed->utc.kind, DateTimeKind::Utc) << c.text;
+        EXPECT_EQ(parsed->offsetMinutes, c.offsetMinutes) << c.text;
+        EXPECT_EQ(parsed->hasZone, c.hasZone) << c.text;
+        EXPECT_EQ(parsed->AsWritten().Hour(), c.writtenHour) << c.text;
+    }
+    EXPECT_FALSE(Engine::ParseIso8601Offset("2026-06-01T12:00:00+15:00"));
+}
+
 TEST(DateTimeText, GeneralTextOfTheCulture) {
     struct Case {
         DateTime moment;
