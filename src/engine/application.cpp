@@ -64,6 +64,8 @@ Application::Application(Options options)
 
 Application::~Application() {
     Quit();
+    // Calls under way end here without their callbacks, so quitting never waits for the backend.
+    if (cloud_) cloud_->Shutdown();
     World::Current().RunStatic<RenderSystem>();  // made before the world goes, so it is not made during
     // Objects go before the assets they refer to; the store last, since their end hooks may write it.
     world_.reset();
@@ -71,6 +73,7 @@ Application::~Application() {
     gallery_.reset();  // finishes the photos already queued
     notifications_.reset();
     urlOpener_.reset();
+    cloud_.reset();
     http_.reset();
     store_.reset();
     Log::CloseFile();
@@ -135,8 +138,25 @@ const DeviceIdentity& Application::Identity() {
     return *identity_;
 }
 
+CloudClient* Application::Cloud() {
+    if (cloud_ || cloudFailed_) return cloud_.get();
+    const Folders::Environment& environment =
+        options_.environment.empty() ? Folders::ProcessEnvironment() : options_.environment;
+    try {
+        cloud_ = std::make_unique<CloudClient>(CloudSettings::FromEnvironment(environment),
+                                               folders_.PersistentData(), *clock_, options_.cloud);
+    } catch (const std::exception& error) {
+        cloudFailed_ = true;
+        Log::Error("The backend client cannot start: {}", error.what());
+    }
+    return cloud_.get();
+}
+
+bool Application::AwaitsNetwork() const { return cloud_ && cloud_->AwaitsNetwork(); }
+
 void Application::Frame(double seconds) {
     http_->Poll();
+    if (cloud_) cloud_->Poll();
     if (gallery_) gallery_->Poll();
     if (notifications_) notifications_->Poll(clock_->LocalNow());
     world_->Step(seconds);

@@ -9,6 +9,7 @@
 #include "base/maths.h"
 #include "engine/audio/audio_device.h"
 #include "platform/clock.h"
+#include "platform/cloud/cloud_client.h"
 #include "platform/folders.h"
 
 namespace Engine {
@@ -37,6 +38,7 @@ public:
         std::string firstScene;               // empty: the first of the build list
         GraphicsDevice* graphics = nullptr;   // none: nothing is drawn until a device is given
         AudioOutput audio = AudioOutput::Speakers;
+        CloudClient::Options cloud{};  // the built-in backend's leaderboards and the calls' time-out
     };
 
     /// Takes the data folder and opens the store; throws with a message fit for the player when
@@ -77,6 +79,11 @@ public:
     Notifications& GetNotifications();
     UrlOpener& GetUrlOpener();
     const DeviceIdentity& Identity();
+    /// The backend client, set up from the run's environment and polled every frame once made; null,
+    /// with the reason logged, when it cannot be made.
+    CloudClient* Cloud();
+    /// Whether the backend's answers are on their way over the network, which takes real time.
+    bool AwaitsNetwork() const;
     Folders& GetFolders() { return folders_; }
     const Clock& GetClock() const { return *clock_; }
 
@@ -97,6 +104,8 @@ private:
     std::unique_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<DeviceIdentity> identity_;
     std::string recoveryNotice_;
+    std::unique_ptr<CloudClient> cloud_;
+    bool cloudFailed_ = false;
     bool quit_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "playtest/playtest_runner.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -133,6 +135,9 @@ void Runner::StartApplication() {
 void Runner::Frames(double seconds) {
     long frames = std::max(1L, std::lround(seconds / FrameSeconds));
     for (long i = 0; i < frames; ++i) {
+        // The manual clock runs ahead of real time, except while the backend's answers are on their
+        // way over the network: then each frame lasts as long as it says, so they can arrive.
+        if (app_->AwaitsNetwork()) std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
         clock_.Advance(FrameSeconds);
         app_->Frame(FrameSeconds);
     }

@@ -33,7 +33,8 @@ CloudAnalytics::CloudAnalytics(CloudTransport& transport, const CloudEndpoints& 
 
 void CloudAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     if (!IsEventName(name)) {
-        Log::Warning("The analytics event \"{}\" is dropped: not a valid event name", name);
+        if (transport_.Logs(Log::Level::Warning))
+            Log::Warning("The analytics event \"{}\" is dropped: not a valid event name", name);
         return;
     }
     if (endpoints_.analytics.empty()) return;
@@ -82,7 +83,7 @@ void CloudAnalytics::Flush() {
                     [this](const HttpResponse& response) {
                         sending_ = false;
                         // The address holds the secret, so it is never shown.
-                        if (!response.Succeeded() && !warned_) {
+                        if (!response.Succeeded() && !warned_ && transport_.Logs(Log::Level::Warning)) {
                             warned_ = true;
                             Log::Warning("Analytics events were dropped: the service answered {}",
                                          response.status > 0

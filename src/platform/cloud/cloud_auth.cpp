@@ -356,7 +356,8 @@ void CloudAuth::Refresh() {
             // The service no longer knows this session: signing in again is the only way on.
             if (code == AuthError::InvalidUserToken || code == AuthError::UserNotFound ||
                 code == AuthError::UserDisabled || code == AuthError::UserTokenExpired) {
-                Log::Warning("The backend ended the session of the signed-in user; signing out");
+                if (transport_.Logs(Log::Level::Warning))
+                    Log::Warning("The backend ended the session of the signed-in user; signing out");
                 SignOut();
             }
         } else if (std::optional<Json> answer = ParseObject(reply.Value());
@@ -380,7 +381,8 @@ void CloudAuth::Load() {
     if (!read.Ok()) return;
     std::optional<Json> stored = ParseObject(read.contents);
     if (!stored || stored->value("version", 0) != SessionFileVersion || TextOf(*stored, "userId").empty()) {
-        Log::Warning("The stored backend session is not readable; the player signs in again");
+        if (transport_.Logs(Log::Level::Warning))
+            Log::Warning("The stored backend session is not readable; the player signs in again");
         return;
     }
     // Older files or copies may have been made readable by others.
@@ -417,7 +419,8 @@ void CloudAuth::Store() {
     std::filesystem::create_directories(file_.parent_path(), ignored);
     // Owner only: the refresh token signs in as this player.
     FileResult written = ReplaceFile(file_, stored.dump(), 0600);
-    if (!written.Ok()) Log::Warning("The backend session was not kept: {}", written.error);
+    if (!written.Ok() && transport_.Logs(Log::Level::Warning))
+        Log::Warning("The backend session was not kept: {}", written.error);
 }
 
 }  // namespace Engine

@@ -62,6 +62,34 @@ void CloudClient::Build(const CloudSettings& settings, const std::filesystem::pa
     remoteConfig_ = std::make_unique<CloudRemoteConfig>(*transport_, endpoints_, settings.appId, instanceId,
                                                         options.timeoutSeconds);
     analytics_ = std::make_unique<CloudAnalytics>(*transport_, endpoints_, instanceId);
+    facebook_ = std::make_unique<FacebookClient>(*transport_, settings.facebookAccessToken);
+    google_ = std::make_unique<GoogleSignInClient>(*transport_, settings.googleIdToken,
+                                                   settings.googleAuthCode, settings.googleDisplayName);
+    gameCenter_ = std::make_unique<GameCenterClient>(*transport_, settings.gameCenterPlayerId, std::string());
+}
+
+std::string_view CloudDependencyStatusName(CloudDependencyStatus status) {
+    switch (status) {
+        case CloudDependencyStatus::Available:
+            return "Available";
+        case CloudDependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case CloudDependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+    }
+    return "Unavailable";
+}
+
+void CloudClient::CheckDependencies(std::function<void(CloudDependencyStatus)> onChecked) {
+    CloudDependencyStatus status = CloudDependencyStatus::Available;
+    if (endpoints_.functions.empty()) {
+        status = CloudDependencyStatus::UnavailableMissing;
+    } else if (!CheckCloudAddress(endpoints_.functions + "/app_start").empty()) {
+        status = CloudDependencyStatus::UnavailableInvalid;
+    }
+    transport_->Later([onChecked = std::move(onChecked), status] {
+        if (onChecked) onChecked(status);
+    });
 }
 
 void CloudClient::Poll() {

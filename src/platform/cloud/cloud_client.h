@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/cloud/cloud_analytics.h"
@@ -11,8 +14,17 @@
 #include "platform/cloud/cloud_settings.h"
 #include "platform/cloud/cloud_transport.h"
 #include "platform/cloud/local_backend.h"
+#include "platform/cloud/provider_clients.h"
 
 namespace Engine {
+
+/// Whether the client can reach a backend with its settings.
+enum class CloudDependencyStatus : std::uint8_t {
+    Available,
+    UnavailableMissing,  // no functions address is set
+    UnavailableInvalid,  // an address may not be used (plain HTTP off this machine)
+};
+std::string_view CloudDependencyStatusName(CloudDependencyStatus status);
 
 /// The game's one way to its backend: accounts, callable functions, configuration and analytics,
 /// over the hosted backend when the settings name one and otherwise over the built-in local backend,
@@ -41,10 +53,20 @@ public:
     CloudFunctions& Functions() { return *functions_; }
     CloudRemoteConfig& RemoteConfig() { return *remoteConfig_; }
     CloudAnalytics& Analytics() { return *analytics_; }
+    FacebookClient& Facebook() { return *facebook_; }
+    GoogleSignInClient& Google() { return *google_; }
+    GameCenterClient& GameCenter() { return *gameCenter_; }
 
     bool IsLocal() const { return local_ != nullptr; }
     /// The built-in backend when it is the one in use, else null.
     LocalBackend* Local() { return local_.get(); }
+
+    /// Tells, in a later poll, whether calls can reach a backend.
+    void CheckDependencies(std::function<void(CloudDependencyStatus)> onChecked);
+    /// The least severe of the client's own log lines that are written.
+    void SetLogLevel(Log::Level minimum) { transport_->SetLogLevel(minimum); }
+    /// Whether answers from the network are on their way; they take real time.
+    bool AwaitsNetwork() const { return transport_->AwaitsNetwork(); }
 
     /// Runs the callbacks of the calls that have ended and sends the queued analytics.
     void Poll();
@@ -62,6 +84,9 @@ private:
     std::unique_ptr<CloudFunctions> functions_;
     std::unique_ptr<CloudRemoteConfig> remoteConfig_;
     std::unique_ptr<CloudAnalytics> analytics_;
+    std::unique_ptr<FacebookClient> facebook_;
+    std::unique_ptr<GoogleSignInClient> google_;
+    std::unique_ptr<GameCenterClient> gameCenter_;
 };
 
 }  // namespace Engine

@@ -32,7 +32,12 @@ CloudSettings CloudSettings::FromEnvironment(
             .functionsUrl = TrimSlashes(Get(environment, "AMBERGROVE_FUNCTIONS_URL")),
             .authEmulatorHost = Get(environment, "FIREBASE_AUTH_EMULATOR_HOST"),
             .appId = Get(environment, "AMBERGROVE_FIREBASE_APP_ID"),
-            .analyticsSecret = Get(environment, "AMBERGROVE_ANALYTICS_API_SECRET")};
+            .analyticsSecret = Get(environment, "AMBERGROVE_ANALYTICS_API_SECRET"),
+            .facebookAccessToken = Get(environment, "AMBERGROVE_FACEBOOK_ACCESS_TOKEN"),
+            .googleIdToken = Get(environment, "AMBERGROVE_GOOGLE_ID_TOKEN"),
+            .googleAuthCode = Get(environment, "AMBERGROVE_GOOGLE_AUTH_CODE"),
+            .googleDisplayName = Get(environment, "AMBERGROVE_GOOGLE_DISPLAY_NAME"),
+            .gameCenterPlayerId = Get(environment, "AMBERGROVE_GAME_CENTER_PLAYER_ID")};
 }
 
 bool CloudSettings::UsesNetwork() const {

@@ -15,6 +15,12 @@ struct CloudSettings {
     std::string authEmulatorHost{};  // FIREBASE_AUTH_EMULATOR_HOST, "host:port", spoken in plain HTTP
     std::string appId{};             // AMBERGROVE_FIREBASE_APP_ID, for configuration and analytics
     std::string analyticsSecret{};   // AMBERGROVE_ANALYTICS_API_SECRET; never logged
+    // Who is signed in to each sign-in provider on this device; tokens are never logged.
+    std::string facebookAccessToken{};  // AMBERGROVE_FACEBOOK_ACCESS_TOKEN
+    std::string googleIdToken{};        // AMBERGROVE_GOOGLE_ID_TOKEN
+    std::string googleAuthCode{};       // AMBERGROVE_GOOGLE_AUTH_CODE
+    std::string googleDisplayName{};    // AMBERGROVE_GOOGLE_DISPLAY_NAME
+    std::string gameCenterPlayerId{};   // AMBERGROVE_GAME_CENTER_PLAYER_ID
 
     static CloudSettings FromEnvironment(const std::map<std::string, std::string, std::less<>>& environment);
     bool UsesNetwork() const;

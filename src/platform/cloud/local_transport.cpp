@@ -32,7 +32,7 @@ void LocalTransport::PollRequests() {
         } else {
             response = backend_.Handle(next.request);
         }
-        if (next.onDone) next.onDone(response);
+        if (next.onDone) Guarded([&] { next.onDone(response); });
     }
 }
 
