@@ -1,8 +1,43 @@
 #include "backend/registration.h"
 
+#include "backend/data_conflict_display.h"
+#include "backend/firebase_account_manager.h"
+#include "backend/firebase_cloud_function.h"
+#include "backend/firebase_leaderboard_manager.h"
+#include "backend/firebase_manager.h"
+#include "backend/firebase_player_data_manager.h"
+#include "backend/platform_sign_in_managers.h"
+#include "backend/social_platform_initializer.h"
 #include "engine/object/type_registry.h"
+#include "engine/startup_hooks.h"
+
 namespace Ostrello {
 
-void RegisterBackendTypes() {}
+void RegisterBackendTypes() {
+    using Engine::Asset;
+    using Engine::Component;
+    using Engine::TypeRegistry;
+    using LoginType = SocialPlatformManager::LoginType;
+
+    TypeRegistry::Add<FirebaseManager, Asset>("FirebaseManager");
+    TypeRegistry::Add<FirebaseCloudFunction, Asset>("FirebaseCloudFunction");
+    TypeRegistry::Add<FirebaseAccountManager, Asset>("FirebaseAccountManager");
+    TypeRegistry::Add<FirebasePlayerDataManager, Asset>("FirebasePlayerDataManager");
+    TypeRegistry::Add<FirebaseLeaderboardManager, Asset>("FirebaseLeaderboardManager");
+    TypeRegistry::Add<::DataConflictDisplay, Component>("DataConflictDisplay");
+
+    TypeRegistry::AddEnum<LoginType>("LoginType", {{"Login", LoginType::Login},
+                                                   {"FirebaseLogin", LoginType::FirebaseLogin},
+                                                   {"FirebaseLink", LoginType::FirebaseLink}});
+    TypeRegistry::Add<SocialPlatformManager, Asset>("SocialPlatformManager");
+    TypeRegistry::Add<FacebookManager, SocialPlatformManager>("FacebookManager");
+    TypeRegistry::Add<GoogleSignInManager, SocialPlatformManager>("GoogleSignInManager");
+    TypeRegistry::Add<GameCenterManager, SocialPlatformManager>("GameCenterManager");
+    TypeRegistry::Add<SocialPlatformInitializer, Component>("SocialPlatformInitializer");
+
+    // "app_start" follows every sign-in once the content has loaded.
+    Engine::StartupHooks::Add("FirebaseCloudFunction.Initialize",
+                              [] { FirebaseCloudFunction::Initialize(); });
+}
 
 }  // namespace Ostrello
