@@ -35,6 +35,7 @@ public:
             .Field("area", &Score::area)
             .Field("fade", &Score::fade)
             .Field("shade", &Score::shade)
+            .Field("mark", &Score::mark)
             .Method("Add", &Score::Add)
             .Method("Reset", &Score::Reset);
     }
@@ -50,6 +51,7 @@ public:
     Engine::Rect area;
     Engine::AnimationCurve fade;
     Engine::Gradient shade;
+    char16_t mark = u'F';
     int value = 0;
     std::string partnerSeenWhenLoaded;
     static inline std::vector<std::string> loadOrder;
@@ -158,7 +160,7 @@ TEST_F(Content, AssetsReferToEachOtherInEitherOrderBeforeTheirHooksRun) {
 TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
     library_.Load({
         {"assets/hex.yaml",
-         "Score:\n  tint: '#FF800040'\n  area: [1, 2, 3, 4]\n  fade: [[0, 0], [2, 4], [3, 4]]"},
+         "Score:\n  tint: '#FF800040'\n  area: [1, 2, 3, 4]\n  fade: [[0, 0], [2, 4], [3, 4]]\n  mark: '*'"},
         {"assets/list.yaml",
          "Score:\n  tint: [0.25, 0.5, 1, 1]\n  fade: [{time: 0, value: 1}, {time: 1, value: 3, inTangent: "
          "2}]\n"
@@ -170,6 +172,7 @@ TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
     ASSERT_TRUE(hex && list);
     EXPECT_EQ(hex->tint.ToColor32(), (Engine::Color32{255, 128, 0, 64}));
     EXPECT_EQ(hex->area, (Engine::Rect{1, 2, 3, 4}));
+    EXPECT_EQ(hex->mark, u'*');
     // The short form of keys joins them in straight lines.
     EXPECT_FLOAT_EQ(hex->fade.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(hex->fade.Evaluate(2.5f), 4.0f);
@@ -376,6 +379,7 @@ TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
         {{{"templates/x.yaml", "name: X\ncomponents:\n  - GoalLamp: {score: .}"}},
          "templates/x.yaml:3: '.' has no Score component"},
         {{{"assets/x.yaml", "Score: {tint: red}"}}, "assets/x.yaml:1: expected a colour"},
+        {{{"assets/x.yaml", "Score: {mark: FF}"}}, "assets/x.yaml:1: expected one character, found 'FF'"},
         {{{"assets/x.yaml", "Score: {tint: [1, 0, 0]}"}}, "assets/x.yaml:1: expected a colour"},
         {{{"assets/x.yaml", "Score: {area: [0, 0, 1]}"}}, "assets/x.yaml:1: expected [x, y, width, height]"},
         {{{"assets/x.yaml", "Score:\n  fade: [[0, 1], [1]]"}},

@@ -48,6 +48,24 @@ bool ReadNumber(const YAML::Node& node, N& out) {
     return true;
 }
 
+// A 16-bit character is written as text of exactly one character (UTF-8, below U+10000).
+bool ReadCharacter(const YAML::Node& node, char16_t& out) {
+    if (!node.IsScalar()) return false;
+    const std::string& text = node.Scalar();
+    if (text.empty()) return false;
+    auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
+    if (length == 0 || text.size() != length) return false;
+    char32_t code = length == 1 ? lead : length == 2 ? (lead & 0x1Fu) : (lead & 0x0Fu);
+    for (std::size_t i = 1; i < length; ++i) {
+        auto next = static_cast<unsigned char>(text[i]);
+        if ((next >> 6) != 0x2) return false;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    out = static_cast<char16_t>(code);
+    return true;
+}
+
 // Vectors and quaternions are written as sequences of numbers.
 template <class N>
 bool ReadNumbers(const YAML::Node& node, N* out, std::size_t count) {
@@ -228,6 +246,8 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             return ReadNumber(node, *static_cast<int*>(value)) || expected("a whole number");
         case ValueKind::Int64:
             return ReadNumber(node, *static_cast<std::int64_t*>(value)) || expected("a whole number");
+        case ValueKind::Char:
+            return ReadCharacter(node, *static_cast<char16_t*>(value)) || expected("one character");
         case ValueKind::Float:
             return ReadNumber(node, *static_cast<float*>(value)) || expected("a number");
         case ValueKind::Double:

@@ -21,6 +21,7 @@ enum class ValueKind : std::uint8_t {
     Bool,
     Int,
     Int64,
+    Char,
     Float,
     Double,
     String,
