@@ -36,6 +36,7 @@ public:
             .Field("fade", &Score::fade)
             .Field("shade", &Score::shade)
             .Field("mark", &Score::mark)
+            .Field("room", &Score::room)
             .Method("Add", &Score::Add)
             .Method("Reset", &Score::Reset);
     }
@@ -52,6 +53,7 @@ public:
     Engine::AnimationCurve fade;
     Engine::Gradient shade;
     char16_t mark = u'F';
+    Engine::Bounds room;
     int value = 0;
     std::string partnerSeenWhenLoaded;
     static inline std::vector<std::string> loadOrder;
@@ -160,7 +162,8 @@ TEST_F(Content, AssetsReferToEachOtherInEitherOrderBeforeTheirHooksRun) {
 TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
     library_.Load({
         {"assets/hex.yaml",
-         "Score:\n  tint: '#FF800040'\n  area: [1, 2, 3, 4]\n  fade: [[0, 0], [2, 4], [3, 4]]\n  mark: '*'"},
+         "Score:\n  tint: '#FF800040'\n  area: [1, 2, 3, 4]\n  fade: [[0, 0], [2, 4], [3, 4]]\n  mark: '*'\n "
+         " room: [0, 1, 0, 4, 2, 0]"},
         {"assets/list.yaml",
          "Score:\n  tint: [0.25, 0.5, 1, 1]\n  fade: [{time: 0, value: 1}, {time: 1, value: 3, inTangent: "
          "2}]\n"
@@ -173,6 +176,7 @@ TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
     EXPECT_EQ(hex->tint.ToColor32(), (Engine::Color32{255, 128, 0, 64}));
     EXPECT_EQ(hex->area, (Engine::Rect{1, 2, 3, 4}));
     EXPECT_EQ(hex->mark, u'*');
+    EXPECT_EQ(hex->room.Max(), Engine::Vector3(2, 2, 0));
     // The short form of keys joins them in straight lines.
     EXPECT_FLOAT_EQ(hex->fade.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(hex->fade.Evaluate(2.5f), 4.0f);
@@ -382,6 +386,8 @@ TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
         {{{"assets/x.yaml", "Score: {mark: FF}"}}, "assets/x.yaml:1: expected one character, found 'FF'"},
         {{{"assets/x.yaml", "Score: {tint: [1, 0, 0]}"}}, "assets/x.yaml:1: expected a colour"},
         {{{"assets/x.yaml", "Score: {area: [0, 0, 1]}"}}, "assets/x.yaml:1: expected [x, y, width, height]"},
+        {{{"assets/x.yaml", "Score: {room: [0, 0, 1]}"}},
+         "assets/x.yaml:1: expected [x, y, z, width, height, depth]"},
         {{{"assets/x.yaml", "Score:\n  fade: [[0, 1], [1]]"}},
          "assets/x.yaml:2: a curve key is [time, value]"},
         {{{"assets/x.yaml", "Score:\n  fade: [{time: 0, value: 1, slope: 2}]"}},

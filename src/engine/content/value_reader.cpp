@@ -299,6 +299,14 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             *static_cast<Rect*>(value) = Rect{numbers[0], numbers[1], numbers[2], numbers[3]};
             return true;
         }
+        case ValueKind::Box: {
+            float numbers[6];
+            if (!ReadNumbers(node, numbers, 6)) return expected("[x, y, z, width, height, depth]");
+            auto& box = *static_cast<Bounds*>(value);
+            box.center = {numbers[0], numbers[1], numbers[2]};
+            box.extents = Vector3(numbers[3], numbers[4], numbers[5]) * 0.5f;
+            return true;
+        }
         case ValueKind::Curve:
             return ReadCurve(node, *static_cast<AnimationCurve*>(value));
         case ValueKind::Gradient:

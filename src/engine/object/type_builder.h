@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/animation_curve.h"
+#include "base/bounds.h"
 #include "base/color.h"
 #include "base/gradient.h"
 #include "base/maths.h"
@@ -83,6 +84,8 @@ ValueType DescribeValue() {
         return MakeValueType<V>(ValueKind::Color, "Color");
     } else if constexpr (std::is_same_v<V, Rect>) {
         return MakeValueType<V>(ValueKind::Rect, "Rect");
+    } else if constexpr (std::is_same_v<V, Bounds>) {
+        return MakeValueType<V>(ValueKind::Box, "Bounds");
     } else if constexpr (std::is_same_v<V, AnimationCurve>) {
         return MakeValueType<V>(ValueKind::Curve, "AnimationCurve");
     } else if constexpr (std::is_same_v<V, Gradient>) {

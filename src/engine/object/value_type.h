@@ -34,6 +34,7 @@ enum class ValueKind : std::uint8_t {
     Quat,
     Color,
     Rect,
+    Box,
     Curve,
     Gradient,
     Reference,
