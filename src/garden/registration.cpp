@@ -1,12 +1,32 @@
 #include "garden/registration.h"
 
 #include "engine/object/type_registry.h"
-#include "engine/scene/component.h"
+#include "foundation/serialization/storable_type.h"
 #include "garden/map/node_map.h"
+#include "garden/model/grow_operation.h"
+#include "garden/model/serializable_tree_data.h"
+#include "garden/model/tree_data.h"
+#include "garden/model/tree_part.h"
+#include "garden/model/tree_rules.h"
+#include "garden/tree/leaf_particle_system.h"
+#include "garden/tree/tree_controller.h"
 
 void RegisterGardenTypes() {
-    using Engine::Component;
     using Engine::TypeRegistry;
+    TypeRegistry::Add<NodeMapBase, Engine::Component>("NodeMap");
+    TypeRegistry::AddRecord<TreeRule>("TreeRule");
+    TypeRegistry::AddRecord<TreeReplaceRule>("TreeReplaceRule");
+    TypeRegistry::AddRecord<TreeRulePart>("TreeRulePart");
+    TypeRegistry::Add<TreePart, Engine::Component>("TreePart");
+    TypeRegistry::Add<TreeBranch, TreePart>("TreeBranch");
+    TypeRegistry::Add<TreeLeaf, TreePart>("TreeLeaf");
+    TypeRegistry::Add<GrowOperation, Engine::Asset>("GrowOperation");
+    TypeRegistry::Add<TreeData, Ostrello::Key>("TreeData");
+    TypeRegistry::Add<LeafParticleSystem, Engine::Component>("LeafParticleSystem");
+    TypeRegistry::Add<TreeController, Engine::Component>("TreeController");
 
-    TypeRegistry::Add<NodeMapBase, Component>("NodeMap");
+    using Ostrello::Serialization::StorableRegistry;
+    StorableRegistry::Add<SerializableNutrientEntity>();
+    StorableRegistry::Add<SerializableTreeUpgrade>();
+    StorableRegistry::Add<SerializableTreeData>();
 }

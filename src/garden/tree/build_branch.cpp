@@ -1,0 +1,144 @@
+#include "garden/tree/build_branch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/mathf.h"
+#include "base/vector_math.h"
+#include "garden/model/tree_data.h"
+#include "garden/model/tree_part.h"
+
+namespace {
+
+constexpr Engine::Vector3 Back{0, 0, -1};
+
+// `v` turned by `degrees` about the back axis (clockwise as the viewer sees it).
+Engine::Vector3 TurnBack(Engine::Vector3 v, float degrees) {
+    float radians = degrees * Engine::Mathf::Deg2Rad;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    return {v.x * c + v.y * s, v.y * c - v.x * s, v.z};
+}
+
+}  // namespace
+
+BuildBranch::BuildBranch(TreePart& description, TreeData& tree, BuildPart* parentPart,
+                         Engine::Vector3 position, Engine::Vector3 direction, float angle)
+    : BuildPart(description, tree, parentPart, position, direction, angle),
+      dataBranch(&static_cast<TreeBranch&>(description)) {
+    // The turtle makes segments only of branch parts, and only on branches.
+    if (parentPart) {
+        parentBranch = &static_cast<BuildBranch&>(*parentPart);
+        uvOffset = parentBranch->uvOffset;
+    } else {
+        uvOffset = tree.GetRandom() * 10.0f;
+    }
+}
+
+void BuildBranch::CalculateSize() {
+    BuildPart::CalculateSize();
+    defaultRadius = dataBranch->radius + variance * dataBranch->radiusVariance * dataBranch->radius;
+    branchConnections.clear();
+    for (BuildPart* child : connections)
+        if (auto* branch = dynamic_cast<BuildBranch*>(child)) branchConnections.push_back(branch);
+    isBone = branchConnections.size() > 1;
+}
+
+void BuildBranch::CalculateShape(int treeHeight) {
+    BuildPart::CalculateShape(treeHeight);
+    if (parentBranch) {
+        float height =
+            maxDistance > 0 ? static_cast<float>(endDistance) / static_cast<float>(maxDistance) : 0;
+        radius = defaultRadius * dataBranch->shape.Evaluate(height);
+    } else if (!branchConnections.empty()) {
+        radius = branchConnections.front()->radius;
+    }
+}
+
+void BuildBranch::BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<int>& triangles,
+                            std::vector<Engine::Vector3>& normalList, std::vector<Engine::Vector2>& uv0List,
+                            std::vector<Engine::Vector2>& uv1List) {
+    std::vector<BuildBranch*> stack{this};
+    while (!stack.empty()) {
+        BuildBranch* branch = stack.back();
+        stack.pop_back();
+        Engine::Vector3 direction = branch->Direction();
+        branch->right = {direction.y, -direction.x, direction.z};  // a quarter turn about the back axis
+        branch->offsetRight = branch->radius * branch->right;
+        float height = branch->maxDistance > 0
+                           ? static_cast<float>(branch->endDistance) / static_cast<float>(branch->maxDistance)
+                           : 0;
+        branch->defaultPosition +=
+            branch->variance * branch->right * branch->dataBranch->positionVariance.Evaluate(height);
+        if (branch->parent) {
+            branch->growOffset = branch->defaultPosition - branch->parent->defaultPosition;
+            // A segment that changes direction is pushed along its parent's heading, which
+            // rounds the outside of the bend.
+            if (!Engine::VectorMath::Approximately(branch->parent->defaultDirection,
+                                                   branch->defaultDirection))
+                branch->growOffset +=
+                    branch->parent->defaultDirection * branch->radius * branch->dataBranch->bendSmoothing;
+        }
+        branch->CreateVertices();
+        branch->vertexIndex = static_cast<int>(vertices.size());
+        vertices.push_back(branch->vertexA);
+        vertices.push_back(branch->vertexB);
+        normalList.insert(normalList.end(), branch->normals.begin(), branch->normals.end());
+        uv0List.insert(uv0List.end(), branch->uv0.begin(), branch->uv0.end());
+        uv1List.insert(uv1List.end(), branch->uv1.begin(), branch->uv1.end());
+        if (branch->parentBranch) branch->ConnectMesh(*branch->parentBranch, triangles);
+        for (auto child = branch->branchConnections.rbegin(); child != branch->branchConnections.rend();
+             ++child)
+            stack.push_back(*child);
+    }
+}
+
+void BuildBranch::CreateVertices() {
+    vertexA = defaultPosition - offsetRight;
+    vertexB = defaultPosition + offsetRight;
+    localVertexFinal = -offsetRight;
+    localVertexStart = -defaultRadius * right;
+    normals = {Engine::VectorMath::Normalize(-right), Engine::VectorMath::Normalize(right)};
+    uv0 = {Engine::Vector2(0, 0), Engine::Vector2(1, 0)};
+    auto depth = static_cast<float>(startDistance);
+    float u = uvOffset + dataBranch->uvSpiral * depth;
+    float v = uvOffset + dataBranch->uvScroll * depth;
+    uv1 = {Engine::Vector2(u, v), Engine::Vector2(u + 1, v)};
+}
+
+void BuildBranch::ConnectMesh(const BuildBranch& parentPart, std::vector<int>& triangles) const {
+    int p = parentPart.vertexIndex;
+    int c = vertexIndex;
+    triangles.insert(triangles.end(), {p, c, c + 1, c + 1, p + 1, p});
+}
+
+void BuildBranch::UpdateVertices(std::vector<Engine::Vector3>& vertices) const {
+    auto index = static_cast<std::size_t>(vertexIndex);
+    vertices[index] = vertexA;
+    vertices[index + 1] = vertexB;
+}
+
+void BuildBranch::SetGrowth(float treeGrowth) {
+    BuildPart::SetGrowth(treeGrowth);
+    float widening = dataBranch->radiusGrowthRate.Evaluate(treeGrowth);
+    growVertex = (localVertexStart + (localVertexFinal - localVertexStart) * widening) * radiusModifier;
+    if (!parentBranch) {
+        vertexA = growPosition + growVertex;
+        vertexB = growPosition - growVertex;
+        return;
+    }
+    // A segment bends no further than sideways, and no further from its parent than it is flexible.
+    Engine::Vector3 side = rotation > 0 ? Engine::Vector3(1, 0, 0) : Engine::Vector3(-1, 0, 0);
+    float limit = Engine::VectorMath::SignedAngle(defaultDirection, side, Back);
+    if (limit > -90 && limit < 0) rotation *= defaultDirection.y;
+    float bend = Engine::Mathf::Clamp(rotation, -std::abs(limit), std::abs(limit));
+    float flexibility = data->flexibility;
+    bend = Engine::Mathf::Clamp(bend, parentBranch->rotation - flexibility,
+                                parentBranch->rotation + flexibility);
+    rotation = bend;
+
+    Engine::Vector3 reach = growOffset * (data->growthRate.Evaluate(treeGrowth) * sizeModifier);
+    growPosition = parentBranch->growPosition + TurnBack(reach, rotation);
+    vertexA = parentBranch->vertexA + (growPosition + growVertex - parentBranch->vertexA) * growth;
+    vertexB = parentBranch->vertexB + (growPosition - growVertex - parentBranch->vertexB) * growth;
+}

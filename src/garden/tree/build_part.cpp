@@ -1,0 +1,170 @@
+#include "garden/tree/build_part.h"
+
+#include <algorithm>
+
+#include "base/mathf.h"
+#include "garden/model/tree_data.h"
+#include "garden/model/tree_part.h"
+
+BuildPart::BuildPart(TreePart& description, TreeData& tree, BuildPart* parentPart, Engine::Vector3 position,
+                     Engine::Vector3 direction, float angle)
+    : parent(parentPart),
+      defaultPosition(position),
+      defaultDirection(direction),
+      variance(tree.GetVariance({position.x, position.y})),
+      defaultRotation(angle),
+      data(&description),
+      direction_(direction) {
+    if (parent) parent->connections.push_back(this);
+}
+
+std::vector<BuildPart*> BuildPart::Subtree() {
+    std::vector<BuildPart*> order;
+    std::vector<BuildPart*> stack{this};
+    while (!stack.empty()) {
+        BuildPart* part = stack.back();
+        stack.pop_back();
+        order.push_back(part);
+        for (auto child = part->connections.rbegin(); child != part->connections.rend(); ++child)
+            stack.push_back(*child);
+    }
+    return order;
+}
+
+void BuildPart::Initialize(TreeData& tree) {
+    std::vector<BuildPart*> parts = Subtree();
+    // Sizes and shape: children before their parent.
+    for (BuildPart* part : parts) part->startDistance = part->parent ? part->parent->startDistance + 1 : 0;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->CalculateSize();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->CalculateShape(endDistance);
+    for (BuildPart* part : parts) part->SortConnections();
+
+    // The growth order: each level walks the graph `branchIterations` times; the parts that a walk
+    // collects start their subtrees with the same index as the walk's next part.
+    int next = 0;
+    int highestGroup = 0;
+    std::vector<BuildPart*> collected;
+    for (const auto& op : tree.growthOperations) {
+        if (!op) continue;
+        for (int i = 0; i < op->branchIterations; ++i) {
+            TreeSortCalculateIndex(&collected, next, op->endDistanceOverride, tree);
+            for (BuildPart* part : collected) {
+                int group = next;
+                part->TreeSortCalculateIndex(nullptr, group, -1, tree);
+                highestGroup = std::max(highestGroup, group);
+            }
+            collected.clear();
+        }
+        next += op->indexBump;
+        if (op->resetIterator)
+            for (BuildPart* part : parts) part->ResetIteratorIndex();
+    }
+    // The highest group ever reached, not the last one: otherwise a part could get an index past
+    // the count, and never grow.
+    next = std::max(next, highestGroup);
+    CalculateIndex(next);
+    float offset = 1.0f / static_cast<float>(std::max(next, 1));
+    for (BuildPart* part : parts) part->CalculateOffset(offset);
+}
+
+void BuildPart::SetGrowth(float treeGrowth) {
+    growth = Engine::Mathf::Clamp01(Engine::Mathf::Clamp01(treeGrowth - growthOffset) * growthSpeed);
+}
+
+void BuildPart::CalculateSize() {
+    endDistance = 0;
+    for (const BuildPart* child : connections) endDistance = std::max(endDistance, child->endDistance + 1);
+}
+
+void BuildPart::SortConnections() {
+    std::stable_sort(connections.begin(), connections.end(),
+                     [](const BuildPart* a, const BuildPart* b) { return a->endDistance > b->endDistance; });
+}
+
+void BuildPart::CalculateOffset(float offset) {
+    growthOffset = static_cast<float>(treeIndex_) * offset;
+    growthSpeed = std::max(data->growthSpeed, 1.0f / (1.0f - growthOffset));
+    if (parent) defaultPosition.z = Layering();
+}
+
+float BuildPart::Layering() const {
+    int depth = endDistance >= 10 ? endDistance : startDistance;
+    return -0.001f * static_cast<float>(depth);
+}
+
+bool BuildPart::KeyMatches(std::string_view key) const { return data->key == key; }
+
+float BuildPart::GetSize(Engine::Random& random) const { return data->GetSize(random); }
+
+bool BuildPart::TreeSortCalculateIndex(std::vector<BuildPart*>* list, int& counter, int endDistanceOverride,
+                                       TreeData& tree) {
+    // The walk follows one path down and tries a fork's children in turn from its rotation
+    // counter; a child's success raises the counter of every fork on the way back up.
+    struct Step {
+        BuildPart* part;
+        int threshold;
+        std::size_t tried;
+    };
+    // Entering a part: true or false when it is decided at once, else the part's first step.
+    enum class Entered { True, False, Descend };
+    auto enter = [&](BuildPart* part, Step& step) {
+        if (part->treeIndex_ == -1) {
+            part->treeIndex_ = counter++;
+            if (part->connections.empty()) return Entered::True;
+        }
+        if (list && endDistanceOverride != 0 && part->endDistance == endDistanceOverride &&
+            std::find(list->begin(), list->end(), part) == list->end())
+            list->push_back(part);
+        if (part->connections.empty()) return Entered::False;
+        int threshold = 0;
+        if (part->connections.size() >= 2) {
+            int largest = 0;
+            for (const BuildPart* child : part->connections) largest = std::max(largest, child->endDistance);
+            threshold = tree.GetRandom(0, largest);
+        }
+        step = {part, threshold, 0};
+        return Entered::Descend;
+    };
+
+    std::vector<Step> path;
+    Step first{};
+    Entered entered = enter(this, first);
+    if (entered != Entered::Descend) return entered == Entered::True;
+    path.push_back(first);
+    bool result = false;
+    while (!path.empty()) {
+        Step& step = path.back();
+        std::size_t count = step.part->connections.size();
+        if (step.tried == count) {  // no child succeeded
+            path.pop_back();
+            result = false;
+            if (!path.empty()) ++path.back().tried;
+            continue;
+        }
+        auto index = (step.tried + static_cast<std::size_t>(step.part->treeIteratorIndex)) % count;
+        BuildPart* child = step.part->connections[index];
+        if (child->endDistance < step.threshold) {
+            ++step.tried;
+            continue;
+        }
+        Step childStep{};
+        entered = enter(child, childStep);
+        if (entered == Entered::Descend) {
+            path.push_back(childStep);
+            continue;
+        }
+        if (entered == Entered::False) {
+            ++step.tried;
+            continue;
+        }
+        for (Step& each : path) ++each.part->treeIteratorIndex;
+        result = true;
+        break;
+    }
+    return result;
+}
+
+void BuildPart::CalculateIndex(int& next) {
+    for (BuildPart* part : Subtree())
+        if (part->treeIndex_ == -1) part->treeIndex_ = next++;
+}

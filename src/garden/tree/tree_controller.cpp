@@ -1,0 +1,316 @@
+#include "garden/tree/tree_controller.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/log.h"
+#include "base/mathf.h"
+#include "base/rotation.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "garden/model/tree_data.h"
+#include "garden/model/tree_part.h"
+
+namespace {
+
+constexpr Engine::Vector3 Up{0, 1, 0};
+constexpr Engine::Vector3 Forward{0, 0, 1};
+constexpr Engine::Vector3 Back{0, 0, -1};
+
+// |trunc(value)| mod size, for positions of any size; a broken value reads cell 0.
+int WrapCell(float value, int size) {
+    double cell = std::trunc(static_cast<double>(value));
+    if (!std::isfinite(cell) || std::abs(cell) > 1e15) return 0;
+    return static_cast<int>(std::llabs(static_cast<long long>(cell)) % size);
+}
+
+}  // namespace
+
+void TreeController::Describe(Engine::TypeBuilder<TreeController>& type) {
+    type.Field("simulate", &TreeController::simulate)
+        .Field("testing", &TreeController::testing)
+        .Field("data", &TreeController::data)
+        .Field("meshFilter", &TreeController::meshFilter)
+        .Field("boneDensity", &TreeController::boneDensity)
+        .Field("boneMinEndDistance", &TreeController::boneMinEndDistance)
+        .Field("orderInLayer", &TreeController::orderInLayer)
+        .Field("growth", &TreeController::growth)
+        .Field("leafTargetCenter", &TreeController::leafTargetCenter)
+        .Field("leafParticleSystems", &TreeController::leafParticleSystems)
+        .Field("windMovement", &TreeController::windMovement)
+        .Field("windDensity", &TreeController::windDensity)
+        .Field("windStrength", &TreeController::windStrength)
+        .Field("windNoise", &TreeController::windNoise)
+        .Method("Generate", &TreeController::Generate)
+        .Method("SetGrowth", &TreeController::SetGrowth)
+        .Method("InvokeGrowthSimulation", &TreeController::InvokeGrowthSimulation)
+        .Method("JumpToGrowth", &TreeController::JumpToGrowth)
+        .Method("NextGrowth", &TreeController::NextGrowth)
+        .Method("PreviousGrowth", &TreeController::PreviousGrowth)
+        .Method("UpdateTreeBounds", &TreeController::UpdateTreeBounds);
+}
+
+TreeController::TreeController() = default;
+TreeController::~TreeController() = default;
+
+void TreeController::Generate() {
+    if (!data) {
+        Engine::Log::Error("{}: the tree has no data to grow from", GetSceneObject().name);
+        return;
+    }
+    if (!Engine::World::Current().IsPlaying() || testing) data->InitializeTree();
+    SetGrowth(1);
+    try {
+        treePath = data->ApplyReplacementRules(LSystem::Generate(*data, data->iterations));
+        ClearTree();
+        Build(*data);
+        root->Initialize(*data);
+    } catch (const TreeContentError& error) {
+        ClearTree();
+        Engine::Log::Error("{} ({}): {}", GetSceneObject().name, data->name, error.what());
+        return;
+    }
+    for (BuildPart* part : tree) {
+        if (auto* branch = dynamic_cast<BuildBranch*>(part)) {
+            branches.push_back(branch);
+        } else {
+            auto* leaf = static_cast<BuildLeaf*>(part);
+            if (leaf->KeyMatches("Leaf")) leaves.push_back(leaf);
+            if (leaf->KeyMatches("Flower")) flowers.push_back(leaf);
+            if (leaf->KeyMatches("Fruit")) fruits.push_back(leaf);
+        }
+    }
+    FindBones();
+    for (const auto& system : leafParticleSystems)
+        if (system) system->SaveSystem();
+    CreateMesh();
+    SimulateGrowth();
+    UpdateVertices();
+    // The colours follow the leaves' places, which exist only now.
+    for (const auto& system : leafParticleSystems)
+        if (system) system->SetColors();
+    UpdateVertices();
+    Engine::Log::Info(
+        "Generated tree with Branches: {} & Leaves: {} & Vertices: {} & Bones: {} & Flowers: {} & Fruit: {}",
+        branches.size(), leaves.size(), mesh->vertices.size(), bones.size(), flowers.size(), fruits.size());
+}
+
+void TreeController::Build(TreeData& seed) {
+    auto& rootPart = dynamic_cast<TreeBranch&>(seed.GetPart(u'F'));
+    Engine::Vector3 position(0);
+    Engine::Quaternion heading(1, 0, 0, 0);
+    auto add = [this](auto part) {
+        auto* made = part.get();
+        tree.push_back(made);
+        ownedParts_.push_back(std::move(part));
+        return made;
+    };
+    root = add(std::make_unique<BuildBranch>(rootPart, seed, nullptr, position, Up, 0.0f));
+    BuildPart* current = root;
+    struct SavedTransform {
+        BuildPart* part;
+        Engine::Vector3 position;
+        Engine::Quaternion rotation;
+    };
+    std::vector<SavedTransform> saved;
+    auto turn = [&](Engine::Vector3 axis, float multiplier) {
+        heading = heading * seed.GetRotation(axis, multiplier);
+    };
+
+    for (char c : treePath) {
+        auto key = static_cast<char16_t>(static_cast<unsigned char>(c));
+        switch (c) {
+            case '+':
+                turn(Forward, 1);
+                break;
+            case '-':
+                turn(Back, 1);
+                break;
+            case '*':
+                turn(Forward, 0.5f);
+                break;
+            case '/':
+                turn(Back, 0.5f);
+                break;
+            case '<':
+                turn(heading.z < 0 ? Back : Forward, 1);
+                break;
+            case '>':
+                turn(heading.z > 0 ? Back : Forward, 1);
+                break;
+            case '[':
+                saved.push_back({current, position, heading});
+                break;
+            case ']':
+                if (saved.empty())
+                    throw TreeContentError("the tree string closes a ']' that was never opened");
+                current = saved.back().part;
+                position = saved.back().position;
+                heading = saved.back().rotation;
+                saved.pop_back();
+                break;
+            case 'F':
+            case 'f': {
+                auto* part = dynamic_cast<TreeBranch*>(&seed.GetPart(key));
+                if (!part)
+                    throw TreeContentError(std::string("'") + c +
+                                           "' is bound to a part that is not a branch");
+                float bend = seed.GetVariance({position.x, position.y}) * part->rotationVariance;
+                heading = heading * Engine::Rotation::AngleAxis(bend, Back);
+                float length = seed.GetSize(*part);
+                position += (heading * Up) * length;
+                current = add(std::make_unique<BuildBranch>(*part, seed, current, position, heading * Up,
+                                                            Engine::Rotation::ZAngle(heading)));
+                break;
+            }
+            default: {
+                if (!seed.ContainsPart(key)) break;
+                auto* part = dynamic_cast<TreeLeaf*>(&seed.GetPart(key));
+                if (!part)
+                    throw TreeContentError(std::string("'") + c +
+                                           "' is bound to a part that is neither a branch nor a leaf");
+                LeafParticleSystem* system = GetLeafParticleSystem(part->key);
+                if (!system) throw TreeContentError("no leaf particle system shows '" + part->key + "'");
+                float scale = seed.GetSize(*part);
+                auto* leaf = add(std::make_unique<BuildLeaf>(*part, seed, current, position, heading * Up,
+                                                             Engine::Rotation::ZAngle(heading), scale,
+                                                             Engine::Vector3(leafTargetCenter, 0)));
+                system->AddLeaf(*leaf);
+                break;
+            }
+        }
+    }
+    bool hasSegment = false;
+    for (const BuildPart* child : root->connections)
+        hasSegment |= dynamic_cast<const BuildBranch*>(child) != nullptr;
+    if (!hasSegment) throw TreeContentError("the tree string grows no segment from the root");
+}
+
+void TreeController::ClearTree() {
+    tree.clear();
+    bones.clear();
+    branches.clear();
+    leaves.clear();
+    flowers.clear();
+    fruits.clear();
+    root = nullptr;
+    for (const auto& system : leafParticleSystems)
+        if (system) system->Clear();
+    ownedParts_.clear();
+}
+
+void TreeController::CreateMesh() {
+    vertices.clear();
+    std::vector<Engine::Vector3> normals;
+    std::vector<Engine::Vector2> uv0;
+    std::vector<Engine::Vector2> uv1;
+    std::vector<int> triangles;
+    root->BuildMesh(vertices, triangles, normals, uv0, uv1);
+    mesh = std::make_unique<Engine::Mesh>();
+    mesh->name = "Tree";
+    mesh->vertices = vertices;
+    mesh->triangles = std::move(triangles);
+    mesh->normals = std::move(normals);
+    mesh->uv = std::move(uv0);
+    mesh->uv2 = std::move(uv1);
+    mesh->RecalculateBounds();
+    mesh->MarkChanged();
+    if (meshFilter) meshFilter->sharedMesh = mesh.get();
+    if (Engine::MeshRenderer* renderer = Renderer()) renderer->sortingOrder = orderInLayer;
+}
+
+void TreeController::CreateNoiseMap() {
+    noiseMap.clear();
+    noiseWidth = noiseHeight = 0;
+    if (!windNoise) return;
+    const Engine::Image& pixels = windNoise->Pixels();
+    noiseWidth = pixels.width;
+    noiseHeight = pixels.height;
+    noiseMap.resize(static_cast<std::size_t>(noiseWidth) * static_cast<std::size_t>(noiseHeight));
+    for (int x = 0; x < noiseWidth; ++x) {
+        for (int y = 0; y < noiseHeight; ++y) {
+            Engine::Color texel = windNoise->GetPixel(x, y);
+            noiseMap[static_cast<std::size_t>(x * noiseHeight + y)] =
+                0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
+        }
+    }
+}
+
+void TreeController::FindBones() {
+    bones.clear();
+    if (boneDensity <= 0) {
+        Engine::Log::Error("{}: boneDensity must be at least 1", GetSceneObject().name);
+        return;
+    }
+    for (BuildPart* part : tree)
+        if (part->isBone && part->startDistance % boneDensity == 0 && part->endDistance > boneMinEndDistance)
+            bones.push_back(part);
+}
+
+void TreeController::SetGrowth(float value) {
+    growth = Engine::Mathf::Clamp(value, 0.001f, 1.0f);
+    if (animator) animator->SetFloat(GROWTH_KEY, growth);
+}
+
+void TreeController::SimulateGrowth() {
+    for (BuildPart* part : tree) part->SetGrowth(growth);
+}
+
+void TreeController::SimulateWind() {
+    if (!simulate || noiseMap.empty()) return;
+    for (std::size_t i = 1; i < tree.size(); ++i) {
+        BuildPart& part = *tree[i];
+        int x = WrapCell(windDensity * (part.defaultPosition.x + time * windMovement), noiseWidth);
+        int y = WrapCell(windDensity * part.defaultPosition.y, noiseHeight);
+        part.SetWind(noiseMap[static_cast<std::size_t>(x * noiseHeight + y)] * windStrength);
+    }
+}
+
+void TreeController::UpdateVertices() {
+    if (!mesh) return;
+    for (const BuildBranch* branch : branches) branch->UpdateVertices(vertices);
+    for (const auto& system : leafParticleSystems)
+        if (system) system->UpdateSystem(growth);
+    mesh->vertices = vertices;
+    mesh->MarkChanged();
+    mesh->RecalculateBounds();
+}
+
+void TreeController::InvokeGrowthSimulation() {
+    SimulateGrowth();
+    UpdateVertices();
+}
+
+void TreeController::JumpToGrowth(int index) {
+    if (!data || data->growthOperations.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(data->growthOperations.size()) - 1);
+    const GrowOperation* op = data->growthOperations[static_cast<std::size_t>(index)].Get();
+    if (!op) return;
+    SetGrowth(op->growthUpperLimit);
+    SimulateGrowth();
+    UpdateVertices();
+}
+
+void TreeController::NextGrowth() {
+    if (data) JumpToGrowth(data->GetOperationIndex(growth) + 1);
+}
+
+void TreeController::PreviousGrowth() {
+    if (data) JumpToGrowth(data->GetOperationIndex(growth) - 1);
+}
+
+void TreeController::UpdateTreeBounds() {
+    if (mesh) mesh->RecalculateBounds();
+}
+
+Engine::Bounds TreeController::MeshBounds() const { return mesh ? mesh->GetBounds() : Engine::Bounds{}; }
+
+LeafParticleSystem* TreeController::GetLeafParticleSystem(std::string_view key) const {
+    for (const auto& system : leafParticleSystems)
+        if (system && system->key == key) return system.Get();
+    return nullptr;
+}
+
+Engine::MeshRenderer* TreeController::Renderer() const {
+    return meshFilter ? meshFilter->GetSceneObject().GetComponent<Engine::MeshRenderer>() : nullptr;
+}
