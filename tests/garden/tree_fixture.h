@@ -55,6 +55,7 @@ protected:
     }
     /// A tree object whose rules turn "X" into `path` in one pass.
     TreeController& Grow(const std::string& path, const std::vector<std::string>& leafKeys = {}) {
+        std::erase_if(data_->rules, [](const TreeRule& rule) { return rule.key == u'X'; });
         Rule(u'X', path);
         data_->iterations = 1;
         auto& object = Create("Tree");
