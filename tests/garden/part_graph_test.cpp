@@ -13,11 +13,6 @@ protected:
         segment_->sizeRange = {1, 1};
         segment_->rotationVariance = 0;
     }
-    static std::string Repeat(const std::string& text, int count) {
-        std::string repeated;
-        for (int i = 0; i < count; ++i) repeated += text;
-        return repeated;
-    }
 
     TreeBranch* segment_;
 };
@@ -56,7 +51,7 @@ TEST_F(PartGraph, SideTurnsLeanFurtherOrBackByTheSignOfTheTurnSoFar) {
 }
 
 TEST_F(PartGraph, DeepSubtreesLayerByHeightAndTheRestByDepth) {
-    TreeController& tree = Grow(Repeat("F", 15));
+    TreeController& tree = Grow(Testing::Repeat("F", 15));
     EXPECT_FLOAT_EQ(tree.tree[12]->defaultPosition.z, -0.012f);  // depth 12, height 3
     EXPECT_FLOAT_EQ(tree.tree[1]->defaultPosition.z, -0.014f);   // height 14
     EXPECT_FLOAT_EQ(tree.tree[1]->Layering(), -0.014f);
@@ -68,7 +63,7 @@ TEST_F(PartGraph, EveryPartHasAPlaceInTheGrowthOrderAndIsWholeAtFullGrowth) {
     // collected there once got an index past the count and a growth of not-a-number.
     Level(5, 1);
     for (const std::string& path :
-         std::vector<std::string>{"F[+F]F", "F[+F[-F]F]F[-FF]F", Repeat("F[+F][-F]", 6)}) {
+         std::vector<std::string>{"F[+F]F", "F[+F[-F]F]F[-FF]F", Testing::Repeat("F[+F][-F]", 6)}) {
         SCOPED_TRACE(path);
         TreeController& tree = Grow(path);
         int count = 0;

@@ -16,11 +16,6 @@ protected:
         segment_->radiusVariance = 0;
         segment_->bendSmoothing = 0;
     }
-    static std::string Repeat(const std::string& text, int count) {
-        std::string repeated;
-        for (int i = 0; i < count; ++i) repeated += text;
-        return repeated;
-    }
 
     TreeBranch* segment_;
 };
@@ -41,7 +36,7 @@ TEST_F(Ribbon, EachSegmentAddsAPairOfVerticesJoinedToItsParentsPair) {
 
 TEST_F(Ribbon, SegmentsThatHaveNotStartedSitOnTheirParentsPair) {
     Level(5, 1);
-    TreeController& tree = Grow(Repeat("F[+F]", 5));
+    TreeController& tree = Grow(Testing::Repeat("F[+F]", 5));
     tree.SetGrowth(0.001f);
     tree.SimulateGrowth();
     for (const BuildBranch* branch : tree.branches) {
@@ -109,7 +104,8 @@ TEST_F(Ribbon, BonesAreDeepForksAtTheirDensity) {
     };
     for (const Case& row : std::vector<Case>{{12, 21, true}, {12, 20, false}, {13, 21, false}}) {
         SCOPED_TRACE(row.depth);
-        TreeController& tree = Grow(Repeat("F", row.depth) + "[+F]" + Repeat("F", row.height));
+        TreeController& tree =
+            Grow(Testing::Repeat("F", row.depth) + "[+F]" + Testing::Repeat("F", row.height));
         BuildPart& fork = *tree.tree[static_cast<std::size_t>(row.depth)];
         EXPECT_TRUE(fork.IsBone());
         EXPECT_EQ(fork.EndDistance(), row.height);

@@ -13,6 +13,12 @@
 
 namespace Testing {
 
+inline std::string Repeat(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
 /// A tree asset made in code, its parts on scene objects, and a tree object with a ribbon and
 /// one leaf system for each leaf key.
 class TreeTest : public FoundationTest {
