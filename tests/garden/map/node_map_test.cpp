@@ -7,6 +7,7 @@
 #include "engine/scene/guide_drawer.h"
 #include "engine/scene/transform.h"
 #include "engine/world_fixture.h"
+#include "foundation/registration.h"
 #include "garden/map/node_map.h"
 #include "garden/registration.h"
 
@@ -24,6 +25,7 @@ protected:
 class NodeMapTest : public Testing::WorldTest {
 protected:
     NodeMapTest() {
+        Ostrello::RegisterFoundationTypes();  // the garden describes classes derived from the foundation's
         RegisterGardenTypes();
         Engine::TypeRegistry::Add<PlainMap, NodeMapBase>("PlainMap");
     }
