@@ -52,6 +52,10 @@ protected:
     /// Outlines the area and marks each cell, blue when free through red when costly or unavailable.
     virtual void OnDrawSelectedGuides(Engine::GuideDrawer& guides);
 
+    /// x + y * `sizeX` for a cell inside the map.
+    std::size_t Slot(int x, int y) const {
+        return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX);
+    }
     /// Works out `sizeX` and `sizeY` from the area and the cell size.
     void MeasureGrid();
     /// The world position of cell (0, 0)'s centre; the map's rotation and scale are not applied.
@@ -67,9 +71,7 @@ public:
     const std::vector<T>& Grid() const { return grid; }
 
     /// The cell at (x, y); null outside the map or before the grid exists.
-    T* GetNode(int x, int y) {
-        return InMap(x, y) && !grid.empty() ? &grid[static_cast<std::size_t>(x + y * sizeX)] : nullptr;
-    }
+    T* GetNode(int x, int y) { return InMap(x, y) && !grid.empty() ? &grid[Slot(x, y)] : nullptr; }
     /// The cell that a world position falls in. Without `clamp` a position past the right or top
     /// edge has none, while one just before the left or bottom edge still rounds to the edge cell.
     virtual T* GetNode(Engine::Vector2 position, bool clamp) {
@@ -85,7 +87,7 @@ public:
         const Engine::Vector2 origin = GridOrigin();
         for (int x = 0; x < sizeX; ++x)
             for (int y = 0; y < sizeY; ++y)
-                grid[static_cast<std::size_t>(x + y * sizeX)] = CreateNode(
+                grid[Slot(x, y)] = CreateNode(
                     x, y,
                     origin + Engine::Vector2(cell * static_cast<float>(x), cell * static_cast<float>(y)));
         CalculateWeights();

@@ -42,6 +42,7 @@ protected:
 
     static std::vector<std::pair<int, int>> Cells(const std::vector<Node*>& nodes) {
         std::vector<std::pair<int, int>> cells;
+        cells.reserve(nodes.size());
         for (const Node* node : nodes) cells.emplace_back(node->x, node->y);
         return cells;
     }
