@@ -14,6 +14,14 @@ namespace {
 
 using Engine::Vector2;
 
+/// Notes only where a drag begins and ends.
+class DragEnds : public Engine::Component, public Engine::IBeginDragHandler, public Engine::IEndDragHandler {
+public:
+    void OnBeginDrag(Engine::PointerEventData&) override { events += "begin "; }
+    void OnEndDrag(Engine::PointerEventData&) override { events += "end"; }
+    std::string events;
+};
+
 class Events : public Testing::UiTest {
 protected:
     Testing::PointerRecorder& Target(const std::string& name, Vector2 centre, Vector2 size = {300, 200}) {
@@ -64,6 +72,15 @@ TEST_F(Events, ADragDeliversTheClickBeforeItEndsAndTheUpToThePressedElement) {
     dragged.events.clear();
     Drag({0, 0}, {0, 4});  // under the drag threshold: a tap
     EXPECT_EQ(dragged.Presses(), "down up click");
+}
+
+TEST_F(Events, AnObjectWithOnlyBeginAndEndDragHandlersTakesTheDrag) {
+    Engine::TypeRegistry::Add<DragEnds, Engine::Component>("DragEnds");
+    Engine::SceneObject& object = Element(*canvas_, "Ends", {0, 0}, {300, 200}).GetSceneObject();
+    object.AddComponent<Engine::Graphic>();
+    auto& ends = object.AddComponent<DragEnds>();
+    Drag({0, 0}, {0, 60});
+    EXPECT_EQ(ends.events, "begin end");
 }
 
 TEST_F(Events, ACoveredDisabledOrNonInteractableControlCannotBePressed) {

@@ -168,8 +168,11 @@ void EventSystem::Press(PointerEventData& data, SceneObject* hit) {
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
     data.clickCount = 1;
-    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
-    if (SceneObject* drag = data.pointerDrag.Get())
+    // An object that only notes where a drag begins and ends takes the drag too.
+    SceneObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    if (!drag) drag = ExecuteEvents::GetEventHandler<IBeginDragHandler>(hit);
+    data.pointerDrag = drag;
+    if (drag)
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
             *drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     selected_ = pressed;
