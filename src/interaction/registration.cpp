@@ -3,6 +3,10 @@
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "interaction/animations/state_behaviours.h"
+#include "interaction/control/controllers.h"
+#include "interaction/control/dragable.h"
+#include "interaction/control/grounded_control.h"
+#include "interaction/control/selectable.h"
 #include "interaction/input/accelerometer_input.h"
 #include "interaction/input/control_input.h"
 #include "interaction/input/gated_input.h"
@@ -52,6 +56,25 @@ void RegisterInput() {
     TypeRegistry::AddRecord<ScriptedInput::AxisInput>("ScriptedInput.AxisInput");
     TypeRegistry::AddRecord<ScriptedInput::ButtonInput>("ScriptedInput.ButtonInput");
     TypeRegistry::Add<ScriptedInput, Component>("ScriptedInput");
+}
+
+void RegisterControl() {
+    using Engine::Component;
+    using Engine::TypeRegistry;
+    using namespace Control;
+    // Qualified: the interface has a selectable control of its own.
+    TypeRegistry::Add<Selectable, CacheBehaviour>("Ostrello.Control.Selectable");
+    TypeRegistry::AddEnum<DragAxisType>("DragAxisType", {{"X", DragAxisType::X},
+                                                         {"Y", DragAxisType::Y},
+                                                         {"Z", DragAxisType::Z},
+                                                         {"XY", DragAxisType::XY},
+                                                         {"XZ", DragAxisType::XZ},
+                                                         {"YZ", DragAxisType::YZ},
+                                                         {"XYZ", DragAxisType::XYZ}});
+    TypeRegistry::Add<Dragable, Selectable>("Dragable");
+    TypeRegistry::Add<GroundedControl, Component>("GroundedControl");
+    TypeRegistry::Add<RigidbodyControl, Component>("RigidbodyControl");
+    TypeRegistry::Add<TransformControl, UpdatingBehaviour>("TransformControl");
 }
 
 void RegisterParticles() {
@@ -132,6 +155,7 @@ void RegisterStateBehaviours() {
 
 void RegisterInteractionTypes() {
     RegisterInput();
+    RegisterControl();
     RegisterParticles();
     RegisterRendering();
     RegisterStateBehaviours();
