@@ -7,6 +7,7 @@
 #include "engine/content/asset.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/graphics_registration.h"
+#include "engine/object/bound_field.h"
 #include "engine/object/type_registry.h"
 #include "engine/particles/particles_registration.h"
 #include "engine/physics/physics_registration.h"
@@ -22,6 +23,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Component, Component>("Component");
     TypeRegistry::Add<Transform, Component>("Transform");
     TypeRegistry::Add<Asset, Asset>("Asset");
+    TypeRegistry::AddRecord<BoundField>("BoundField");
     RegisterGraphicsTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
