@@ -2,11 +2,14 @@
 
 #include "backend/data_conflict_display.h"
 #include "backend/firebase_account_manager.h"
+#include "backend/firebase_analytics_event_tracker.h"
+#include "backend/firebase_analytics_screen_tracker.h"
 #include "backend/firebase_cloud_function.h"
 #include "backend/firebase_leaderboard_manager.h"
 #include "backend/firebase_manager.h"
 #include "backend/firebase_player_data_manager.h"
 #include "backend/platform_sign_in_managers.h"
+#include "backend/reward_prompt_analytics_event.h"
 #include "backend/social_platform_initializer.h"
 #include "engine/object/type_registry.h"
 #include "engine/startup_hooks.h"
@@ -34,6 +37,15 @@ void RegisterBackendTypes() {
     TypeRegistry::Add<GoogleSignInManager, SocialPlatformManager>("GoogleSignInManager");
     TypeRegistry::Add<GameCenterManager, SocialPlatformManager>("GameCenterManager");
     TypeRegistry::Add<SocialPlatformInitializer, Component>("SocialPlatformInitializer");
+
+    using ValueType = AnalyticsTrackableParameter::ValueType;
+    TypeRegistry::AddEnum<ValueType>(
+        "AnalyticsTrackableParameter.ValueType",
+        {{"String", ValueType::String}, {"Int", ValueType::Int}, {"Float", ValueType::Float}});
+    TypeRegistry::AddRecord<AnalyticsTrackableParameter>("AnalyticsTrackableParameter");
+    TypeRegistry::Add<FirebaseAnalyticsEventTracker, Component>("FirebaseAnalyticsEventTracker");
+    TypeRegistry::Add<FirebaseAnalyticsScreenTracker, Component>("FirebaseAnalyticsScreenTracker");
+    TypeRegistry::Add<RewardPromptAnalyticsEvent, Component>("RewardPromptAnalyticsEvent");
 
     // "app_start" follows every sign-in once the content has loaded.
     Engine::StartupHooks::Add("FirebaseCloudFunction.Initialize",
