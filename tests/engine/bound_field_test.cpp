@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/bound_field.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/world_fixture.h"
+
+namespace {
+
+using Engine::BoundField;
+
+class BoundFieldTest : public Testing::WorldTest {};
+
+TEST_F(BoundFieldTest, ReadsTheNamedFieldOfItsComponentByKind) {
+    Engine::SceneObject& object = Create("Label");
+    auto& text = object.AddComponent<Engine::Text>();
+    text.text = "Oak";
+    text.fontSize = 32.5f;
+    BoundField words{&text, "text"};
+    BoundField size{&text, "fontSize"};
+    BoundField where{&object.GetTransform(), "localPosition"};
+    BoundField missing{&text, "no such field"};
+    BoundField unbound;
+
+    EXPECT_EQ(std::get<std::string>(words.Read()), "Oak");
+    EXPECT_EQ(std::get<float>(size.Read()), 32.5f);
+    EXPECT_EQ(size.Text(), "32.5");
+    EXPECT_TRUE(std::holds_alternative<BoundField::Other>(where.Read()));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(missing.Read()));
+    EXPECT_EQ(unbound.Text(), "");
+
+    world_->DestroyImmediate(text);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(words.Read())) << "the component is gone";
+}
+
+}  // namespace
