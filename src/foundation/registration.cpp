@@ -18,6 +18,8 @@
 #include "foundation/keys/state_key.h"
 #include "foundation/popups/popup.h"
 #include "foundation/popups/popup_builder.h"
+#include "foundation/scrolling/scroll_director.h"
+#include "foundation/scrolling/scroll_snap.h"
 #include "foundation/tools/ease.h"
 #include "foundation/tools/refresh.h"
 #include "foundation/tools/scene_object_tools.h"
@@ -120,6 +122,9 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<BaseDisplaySetter<bool>, Component>("BaseDisplaySetter<bool>");
     TypeRegistry::Add<BaseDisplaySetter<std::string>, Component>("BaseDisplaySetter<string>");
     TypeRegistry::Add<UIParticleSystem, Engine::Graphic>("UIParticleSystem");
+
+    TypeRegistry::Add<ScrollSnap, Engine::ScrollRect>("ScrollSnap");
+    TypeRegistry::Add<ScrollDirector, Component>("ScrollDirector");
 
     // No hook depends on another's order: each waits through the moments it needs.
     Engine::StartupHooks::Add("AssetManager.Initialize", [] { AssetManager::Initialize(); });
