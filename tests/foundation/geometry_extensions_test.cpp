@@ -5,8 +5,10 @@
 
 #include "base/rotation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/trail_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
@@ -219,6 +221,34 @@ TEST_F(GeometryTest, BoundsMeshesAndParticles) {
     EXPECT_EQ(moved[1].position, Vector3(0, 1, 2));
     X::SetEmissionRate(system, 42);
     EXPECT_EQ(system.emission.rateOverTime.constant, 42);
+}
+
+TEST_F(GeometryTest, ATeleportedTrailLeavesAStillCopyForItsTime) {
+    auto& trail = Create("Comet").AddComponent<Engine::TrailRenderer>();
+    trail.time = 1;
+    EXPECT_THROW(X::Teleport(trail, {0, 0, 0}), Engine::NullReference);  // no main camera yet
+    Engine::SceneObject& eye = Create("Eye");
+    eye.tag = "MainCamera";
+    eye.AddComponent<Engine::Camera>();
+    eye.GetTransform().SetPosition({0, 0, -10});
+    for (int i = 0; i < 5; ++i) {
+        trail.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
+        Step();
+    }
+    ASSERT_GT(trail.PositionCount(), 2);
+
+    Engine::SceneObject& copy = X::Teleport(trail, {0, 5, 0});
+    EXPECT_EQ(copy.name, "Comet - Display");
+    EXPECT_EQ(copy.GetTransform().Position(), Vector3(0, 5, 0));
+    const Engine::Mesh& shape = copy.GetComponent<Engine::MeshFilter>()->GetMesh();
+    EXPECT_EQ(shape.name, "Trail(Temp)");
+    EXPECT_GE(shape.vertices.size(), 6u);
+    EXPECT_EQ(trail.PositionCount(), 0);
+    const Engine::Ref<Engine::SceneObject> kept = &copy;
+    Step(15, 0.05);
+    EXPECT_TRUE(kept);
+    Step(10, 0.05);
+    EXPECT_FALSE(kept);  // gone once the trail's second has passed
 }
 
 TEST_F(GeometryTest, ScreenRectanglesAndAnchoredLayout) {

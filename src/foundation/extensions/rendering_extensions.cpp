@@ -3,11 +3,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/trail_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace Ostrello::ExtensionMethods {
 
@@ -36,6 +41,21 @@ Engine::Mesh& Combine(Engine::Mesh& target, std::span<const Engine::Mesh* const>
     }
     target.CombineMeshes(instances);
     return target;
+}
+
+Engine::SceneObject& Teleport(Engine::TrailRenderer& trail, Engine::Vector3 position) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) Engine::Detail::ThrowNullReference("main camera");
+    Engine::SceneObject& source = trail.GetSceneObject();
+    Engine::SceneObject& display = source.GetScene()->CreateObject(source.name + " - Display");
+    display.GetTransform().SetPosition(position);
+    Engine::Mesh& shape = display.AddComponent<Engine::MeshFilter>().GetMesh();
+    shape.name = "Trail(Temp)";
+    display.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(trail.SharedMaterial());
+    trail.BakeMesh(shape, *camera, true);
+    trail.Clear();
+    Engine::World::Current().Destroy(display, trail.time);
+    return display;
 }
 
 void Teleport(Engine::ParticleSystem& system, Engine::Vector3 offset) {

@@ -8,6 +8,8 @@
 namespace Engine {
 class Mesh;
 class ParticleSystem;
+class SceneObject;
+class TrailRenderer;
 class Transform;
 }  // namespace Engine
 
@@ -21,6 +23,11 @@ Engine::Bounds GetHierarchyBounds(const Engine::Transform& root);
 /// index; there must be at least as many transforms as meshes. Returns `target`.
 Engine::Mesh& Combine(Engine::Mesh& target, std::span<const Engine::Mesh* const> meshes,
                       std::span<const Engine::Transform* const> transforms);
+/// Leaves a still copy of the trail's present shape, facing the main camera, on a new object
+/// ("<trail> - Display") placed at `position` and drawn with the trail's material; the copy is
+/// destroyed once the trail's time has passed, and the trail starts again. Without a main camera
+/// nothing faces anywhere: `Engine::NullReference`.
+Engine::SceneObject& Teleport(Engine::TrailRenderer& trail, Engine::Vector3 position);
 /// Moves every live particle of the system by `offset`.
 void Teleport(Engine::ParticleSystem& system, Engine::Vector3 offset);
 /// Sets the constant (the upper end of a random pick) of the emission rate over time.
