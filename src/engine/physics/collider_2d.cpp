@@ -67,6 +67,18 @@ Collider2D::Shape Collider2D::WorldShape() const {
     return shape;
 }
 
+Bounds Collider2D::GetBounds() const {
+    const Shape shape = WorldShape();
+    Vector2 extents{shape.radius, shape.radius};
+    if (shape.kind == Shape::Kind::Box) {
+        const float c = std::abs(std::cos(shape.angle));
+        const float s = std::abs(std::sin(shape.angle));
+        extents = {c * shape.halfExtents.x + s * shape.halfExtents.y,
+                   s * shape.halfExtents.x + c * shape.halfExtents.y};
+    }
+    return {Vector3(shape.position, 0), Vector3(extents, 0)};
+}
+
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type) {
     type.Property("size", &BoxCollider2D::Size, &BoxCollider2D::SetSize);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/bounds.h"
 #include "base/maths.h"
 #include "engine/object/ref.h"
 #include "engine/physics/physics_material.h"
@@ -43,6 +44,8 @@ public:
         float radius;         // circle
     };
     Shape WorldShape() const;
+    /// The world box around the shape, flat in the plane z = 0.
+    Bounds GetBounds() const;
 
 protected:
     void OnEnabled() override;

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/rotation.h"
 #include "contact_log.h"
 #include "engine/world_fixture.h"
 
@@ -154,6 +155,25 @@ TEST_F(Physics2D, ASceneWithoutCollidersMakesNoPhysicsWorld) {
     EXPECT_FALSE(Engine::Physics2D::Raycast({0, 0}, {1, 0}, hit));
     EXPECT_TRUE(Engine::Physics2D::OverlapCircle({0, 0}, 10).empty());
     EXPECT_EQ(Engine::PhysicsWorld2D::Find(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Physics2D, ACollidersBoundsAreFlatAndCoverItsTurnedShape) {
+    auto& object = Create("Turned");
+    object.GetTransform().SetPosition({1, 2, 5});
+    object.GetTransform().SetRotation(Engine::Rotation::Euler({0, 0, 90}));
+    auto& box = object.AddComponent<Engine::BoxCollider2D>();
+    box.SetSize({4, 2});
+    const Engine::Bounds bounds = box.GetBounds();
+    EXPECT_NEAR(bounds.center.x, 1, 1e-5);
+    EXPECT_NEAR(bounds.center.z, 0, 1e-5);
+    EXPECT_NEAR(bounds.extents.x, 1, 1e-5);
+    EXPECT_NEAR(bounds.extents.y, 2, 1e-5);
+    EXPECT_TRUE(bounds.Contains({1.5f, 3.5f, 0}));
+    EXPECT_FALSE(bounds.Contains({2.5f, 2, 0}));
 }
 
 }  // namespace
