@@ -3,6 +3,10 @@
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "interaction/animations/state_behaviours.h"
+#include "interaction/colliders/collision_effects.h"
+#include "interaction/colliders/collision_events.h"
+#include "interaction/colliders/propagators.h"
+#include "interaction/colliders/triggers.h"
 #include "interaction/control/controllers.h"
 #include "interaction/control/dragable.h"
 #include "interaction/control/grounded_control.h"
@@ -75,6 +79,22 @@ void RegisterControl() {
     TypeRegistry::Add<GroundedControl, Component>("GroundedControl");
     TypeRegistry::Add<RigidbodyControl, Component>("RigidbodyControl");
     TypeRegistry::Add<TransformControl, UpdatingBehaviour>("TransformControl");
+}
+
+void RegisterColliders() {
+    using Engine::Component;
+    using Engine::TypeRegistry;
+    TypeRegistry::Add<Colliders::TriggerBase, CacheBehaviour>("TriggerBase");
+    // Qualified: the services have a trigger of their own.
+    TypeRegistry::Add<Colliders::Trigger, Colliders::TriggerBase>("Ostrello.Colliders.Trigger");
+    TypeRegistry::Add<Colliders::TriggerStay, Colliders::TriggerBase>("TriggerStay");
+    TypeRegistry::AddRecord<CollisionEvent>("CollisionEvent");
+    TypeRegistry::Add<CollisionEvents, CacheBehaviour>("CollisionEvents");
+    TypeRegistry::AddRecord<CollisionEffect>("CollisionEffect");
+    TypeRegistry::Add<CollisionEffects, Component>("CollisionEffects");
+    TypeRegistry::Add<CollisionPropagator, Component>("CollisionPropagator");
+    TypeRegistry::Add<ForcePropagator, Component>("ForcePropagator");
+    TypeRegistry::Add<ColliderGroundedControl, Component>("ColliderGroundedControl");
 }
 
 void RegisterParticles() {
@@ -157,6 +177,7 @@ void RegisterInteractionTypes() {
     RegisterInput();
     RegisterControl();
     RegisterParticles();
+    RegisterColliders();
     RegisterRendering();
     RegisterStateBehaviours();
     RegisterRecording();
