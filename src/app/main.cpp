@@ -54,14 +54,16 @@ int main(int argc, char** argv) {
         };
         if (!app.Start()) return 1;
         // The loop keeps to the target frame rate and, minimised, runs no frames and waits for the
-        // desktop instead. Closing the window or a signal ends it as a phone ends an app: focus
-        // loss and pause first, which is when the game saves.
+        // desktop instead, waking a few times a second for the notifications that fall due. Closing the
+        // window or a signal ends it as a phone ends an app: focus loss and pause first, which is when the
+        // game saves.
         const Engine::Clock& clock = app.GetClock();
         double last = clock.RealSeconds();
         const Engine::Device& device = world.RunStatic<Engine::Device>();
         while (!stopRequested && !device.quitRequested && window->PumpEvents(app, input, 0.25)) {
             double now = clock.RealSeconds();
             if (window->IsMinimised()) {
+                app.Background();
                 last = now;
                 continue;
             }

@@ -163,6 +163,10 @@ void Application::Frame(double seconds) {
     store_->EndFrame();
 }
 
+void Application::Background() {
+    if (notifications_) notifications_->Poll(clock_->LocalNow());
+}
+
 void Application::SetFocus(bool hasFocus) { world_->SetFocus(hasFocus); }
 
 void Application::SetPaused(bool paused) {

@@ -56,6 +56,9 @@ public:
     bool Start();
     /// One frame that lasted `seconds` of real time.
     void Frame(double seconds);
+    /// What the run still does while it runs no frames (minimised): local notifications that fall
+    /// due are sent.
+    void Background();
     void SetFocus(bool hasFocus);
     /// Pausing writes the store at once, as the game must expect to be ended while paused.
     void SetPaused(bool paused);

@@ -8,8 +8,11 @@
 #include "playtest/playtest_runner.h"
 #include "support/log_capture.h"
 
+#include "engine/application.h"
 #include "engine/content/content_library.h"
 #include "engine/registration.h"
+#include "platform/clock.h"
+#include "platform/notifications.h"
 
 namespace {
 
@@ -70,6 +73,30 @@ TEST_F(Game, ASoundStoreBringsNoNotice) {
     Playtest::Runner runner(Options(), out_);
     EXPECT_TRUE(Run(runner, {"wait 1"}));
     EXPECT_EQ(Shown(runner).find("damaged"), std::string::npos) << out_.str();
+}
+
+TEST_F(Game, WhileMinimisedTheNotificationsThatFallDueAreStillSent) {
+    Engine::ManualClock clock(Engine::DateTime::Create(2026, 6, 1, 12));
+    Engine::Application::Options options;
+    options.dataDir = data_.Path();
+    options.clock = &clock;
+    options.audio = Engine::AudioOutput::Loopback;
+    options.registerTypes = Ambergrove::RegisterEverything;
+    Engine::Application app(std::move(options));
+    ASSERT_TRUE(app.Start());
+    // No desktop here: the notifications go to the silent stand-in, which keeps the same schedule.
+    Engine::Notifications& notifications = app.GetNotifications();
+    notifications.RegisterChannel({"visits", "Visits", "Animals at the tree"});
+    notifications.Schedule({"A visitor", "Someone is at your tree",
+                            clock.LocalNow() + Engine::TimeSpan::FromMinutes(1), "visits"});
+    app.SetPaused(true);  // minimised: no frames run
+    clock.Advance(30);
+    app.Background();
+    EXPECT_EQ(notifications.Pending().size(), 1u);
+    clock.Advance(60);
+    app.Background();
+    EXPECT_TRUE(notifications.Pending().empty());
+    app.Quit();
 }
 
 }  // namespace
