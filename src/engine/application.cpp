@@ -171,6 +171,7 @@ void Application::SetFocus(bool hasFocus) { world_->SetFocus(hasFocus); }
 
 void Application::SetPaused(bool paused) {
     world_->SetPaused(paused);
+    AudioDevice::Of(*world_).SuspendOutput(paused);
     if (paused) store_->Flush();
 }
 

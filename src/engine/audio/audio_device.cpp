@@ -38,7 +38,9 @@ struct AudioDevice::Backend {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     LPALCRENDERSAMPLESSOFT render = nullptr;  // loopback only
-    bool directChannels = false;              // AL_SOFT_direct_channels
+    LPALCDEVICEPAUSESOFT pause = nullptr;     // ALC_SOFT_pause_device, speakers only
+    LPALCDEVICERESUMESOFT resume = nullptr;
+    bool directChannels = false;  // AL_SOFT_direct_channels
 
     ~Backend() {
         if (context) {
@@ -153,6 +155,12 @@ AudioDevice::AudioDevice(World& world, const AudioDeviceOptions& options)
         return;
     }
     backend_->directChannels = alIsExtensionPresent("AL_SOFT_direct_channels");
+    if (!backend_->render && alcIsExtensionPresent(backend_->device, "ALC_SOFT_pause_device")) {
+        backend_->pause =
+            reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(backend_->device, "alcDevicePauseSOFT"));
+        backend_->resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(
+            alcGetProcAddress(backend_->device, "alcDeviceResumeSOFT"));
+    }
     alGetError();
     for (int i = 0; i < maxVoices; ++i) {
         ALuint source = 0;
@@ -187,6 +195,11 @@ std::vector<float> AudioDevice::TakeMix() {
 void AudioDevice::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (backend_) alListenerf(AL_GAIN, volume_);
+}
+
+void AudioDevice::SuspendOutput(bool suspended) {
+    if (!backend_ || !backend_->pause || !backend_->resume) return;
+    (suspended ? backend_->pause : backend_->resume)(backend_->device);
 }
 
 void AudioDevice::SetPaused(bool paused) {

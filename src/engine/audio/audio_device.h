@@ -76,6 +76,9 @@ public:
     void SetVolume(float volume);
     bool Paused() const { return paused_; }
     void SetPaused(bool paused);
+    /// While the application is paused (minimised) the speakers' device stops mixing altogether, so
+    /// that it costs nothing; every voice goes on from where it was.
+    void SuspendOutput(bool suspended);
 
     // Voices, for sources. A voice stays the caller's until `Release`, even after it has ended.
     VoiceId Start(const AudioClip& clip, const VoiceSettings& settings, double offsetSeconds, bool held);
