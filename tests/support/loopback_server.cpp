@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace Testing {
 
@@ -24,6 +25,9 @@ LoopbackServer::~LoopbackServer() {
         ending_ = true;
     }
     released_.notify_all();
+    // A stop before the thread has begun listening is lost, and the thread would listen for good.
+    for (int wait = 0; wait < 5000 && !server_.is_running(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     server_.stop();
     thread_.join();
 }
