@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/playable_director.h"
+#include "engine/animation/position_constraint.h"
 #include "engine/animation/video_player.h"
 #include "engine/object/type_registry.h"
 #include "engine/scene/component.h"
@@ -35,6 +36,8 @@ void RegisterAnimationTypes() {
     TypeRegistry::Add<AnimatorController, Asset>("AnimatorController");
     TypeRegistry::Add<StateMachineBehaviour, Asset>("StateMachineBehaviour");
     TypeRegistry::Add<Animator, AnimatedComponent>("Animator");
+    TypeRegistry::AddRecord<ConstraintSource>("ConstraintSource");
+    TypeRegistry::Add<PositionConstraint, Component>("PositionConstraint");
     TypeRegistry::AddEnum<AnimationWrap>("AnimationWrap", {{"Default", AnimationWrap::Default},
                                                            {"Once", AnimationWrap::Once},
                                                            {"Loop", AnimationWrap::Loop},
