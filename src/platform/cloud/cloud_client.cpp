@@ -68,6 +68,22 @@ void CloudClient::Build(const CloudSettings& settings, const std::filesystem::pa
     gameCenter_ = std::make_unique<GameCenterClient>(*transport_, settings.gameCenterPlayerId, std::string());
 }
 
+DynamicLinkNotification::Id DynamicLinkNotification::Subscribe(
+    std::function<void(const std::string&)> handler) {
+    handlers_.emplace_back(nextId_, std::move(handler));
+    return nextId_++;
+}
+
+void DynamicLinkNotification::Unsubscribe(Id id) {
+    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void DynamicLinkNotification::Raise(const std::string& link) {
+    auto snapshot = handlers_;
+    for (const auto& [id, handler] : snapshot)
+        if (handler) handler(link);
+}
+
 std::string_view CloudDependencyStatusName(CloudDependencyStatus status) {
     switch (status) {
         case CloudDependencyStatus::Available:

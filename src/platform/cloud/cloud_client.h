@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/cloud/cloud_analytics.h"
@@ -25,6 +28,19 @@ enum class CloudDependencyStatus : std::uint8_t {
     UnavailableInvalid,  // an address may not be used (plain HTTP off this machine)
 };
 std::string_view CloudDependencyStatusName(CloudDependencyStatus status);
+
+/// Tells of links into the game that the platform has received; the desktop receives none itself.
+class DynamicLinkNotification {
+public:
+    using Id = std::uint32_t;
+    Id Subscribe(std::function<void(const std::string&)> handler);
+    void Unsubscribe(Id id);
+    void Raise(const std::string& link);
+
+private:
+    std::vector<std::pair<Id, std::function<void(const std::string&)>>> handlers_;
+    Id nextId_ = 1;
+};
 
 /// The game's one way to its backend: accounts, callable functions, configuration and analytics,
 /// over the hosted backend when the settings name one and otherwise over the built-in local backend,
@@ -56,6 +72,7 @@ public:
     FacebookClient& Facebook() { return *facebook_; }
     GoogleSignInClient& Google() { return *google_; }
     GameCenterClient& GameCenter() { return *gameCenter_; }
+    DynamicLinkNotification& DynamicLinkReceived() { return dynamicLinks_; }
 
     bool IsLocal() const { return local_ != nullptr; }
     /// The built-in backend when it is the one in use, else null.
@@ -87,6 +104,7 @@ private:
     std::unique_ptr<FacebookClient> facebook_;
     std::unique_ptr<GoogleSignInClient> google_;
     std::unique_ptr<GameCenterClient> gameCenter_;
+    DynamicLinkNotification dynamicLinks_;
 };
 
 }  // namespace Engine
