@@ -5,6 +5,7 @@
 #include "backend/firebase_analytics_event_tracker.h"
 #include "backend/firebase_analytics_screen_tracker.h"
 #include "backend/firebase_cloud_function.h"
+#include "backend/firebase_dynamic_link_listener.h"
 #include "backend/firebase_leaderboard_manager.h"
 #include "backend/firebase_manager.h"
 #include "backend/firebase_player_data_manager.h"
@@ -28,6 +29,7 @@ void RegisterBackendTypes() {
     TypeRegistry::Add<FirebasePlayerDataManager, Asset>("FirebasePlayerDataManager");
     TypeRegistry::Add<FirebaseLeaderboardManager, Asset>("FirebaseLeaderboardManager");
     TypeRegistry::Add<::DataConflictDisplay, Component>("DataConflictDisplay");
+    TypeRegistry::Add<FirebaseDynamicLinkListener, Component>("FirebaseDynamicLinkListener");
 
     TypeRegistry::AddEnum<LoginType>("LoginType", {{"Login", LoginType::Login},
                                                    {"FirebaseLogin", LoginType::FirebaseLogin},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/backend_fixture.h"
+#include "backend/firebase_dynamic_link_listener.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -150,6 +152,17 @@ TEST_F(BackendStartTest, EveryCallCarriesOneClientDescription) {
     FirebaseCloudFunction::Instance()->gameSlug = "changed";
     EXPECT_EQ(FirebaseCloudFunction::ClientInfo()["game_slug"], "ambergrove") << "kept for the run";
     EXPECT_EQ(&FirebaseCloudFunction::ClientInfo(), &info);
+}
+
+TEST_F(BackendStartTest, TheLinkListenerStaysSubscribedBeyondItsComponent) {
+    Start();
+    Engine::SceneObject& object = Engine::World::Current().ActiveScene()->CreateObject("Links");
+    object.AddComponent<Ostrello::FirebaseDynamicLinkListener>();
+    Frames(1);
+    Cloud().DynamicLinkReceived().Raise("https://ambergrove.example/gift");
+    Engine::World::Current().DestroyImmediate(object);
+    Cloud().DynamicLinkReceived().Raise("https://ambergrove.example/gift");
+    EXPECT_EQ(log_.Count(Level::Error), 0);
 }
 
 }  // namespace

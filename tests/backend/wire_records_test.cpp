@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/dictionary_extensions.h"
 #include "backend/wire_records.h"
 
 namespace {
@@ -137,6 +138,19 @@ TEST(WireRecords, ErrorRecordsAndBadText) {
         EXPECT_THROW(Ostrello::HttpsCallableError::FromJson(text), WireError) << text;
     EXPECT_THROW(Ostrello::AppStartReturnType::FromJson(std::string(1000, '[') + std::string(1000, ']')),
                  WireError);
+}
+
+TEST(WireRecords, MapsAndRecordsConvertThroughTheirText) {
+    Json map{{"id", "u"}, {"version_number", 3}};
+    EXPECT_EQ(Ostrello::DictionaryExtensions::ToObject<Ostrello::GameProfile>(map).VersionNumber, 3);
+    EXPECT_THROW(
+        Ostrello::DictionaryExtensions::ToObject<Ostrello::BestStatsResult>(Json{{"is_new_best", nullptr}}),
+        WireError);
+    Ostrello::PrizeItem item;
+    item.ObjectId = "seed-oak";
+    item.Value = 2;
+    EXPECT_EQ(Ostrello::DictionaryExtensions::AsDictionary(item),
+              (Json{{"object_id", "seed-oak"}, {"value", 2.0}}));
 }
 
 TEST(WireRecords, AnswersRoundTrip) {
