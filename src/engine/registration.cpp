@@ -7,6 +7,7 @@
 #include "engine/content/asset.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/graphics_registration.h"
+#include "engine/input/key_code.h"
 #include "engine/object/bound_field.h"
 #include "engine/object/type_registry.h"
 #include "engine/particles/particles_registration.h"
@@ -22,6 +23,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<SceneObject, SceneObject>("SceneObject");
     TypeRegistry::Add<Component, Component>("Component");
     TypeRegistry::Add<Transform, Component>("Transform");
+    std::vector<std::pair<std::string, KeyCode>> keys;
+    for (int code = 0; code < static_cast<int>(KeyCode::Count); ++code)
+        if (std::string_view name = KeyName(static_cast<KeyCode>(code)); !name.empty())
+            keys.emplace_back(std::string(name), static_cast<KeyCode>(code));
+    TypeRegistry::AddEnum("KeyCode", keys);
     TypeRegistry::Add<Asset, Asset>("Asset");
     TypeRegistry::AddRecord<BoundField>("BoundField");
     RegisterGraphicsTypes();

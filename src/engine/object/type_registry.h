@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/object/type_info.h"
 
@@ -39,6 +40,10 @@ public:
     template <class E>
     static const EnumInfo& AddEnum(std::string_view name,
                                    std::initializer_list<std::pair<const char*, E>> values);
+    /// The same with names made at run time.
+    template <class E>
+    static const EnumInfo& AddEnum(std::string_view name,
+                                   const std::vector<std::pair<std::string, E>>& values);
 
     /// The description of a registered class; throws for one never registered (a programming error).
     static const TypeInfo& Get(std::type_index type);
@@ -105,6 +110,17 @@ const TypeInfo& TypeRegistry::AddRecord(std::string_view name) {
 template <class E>
 const EnumInfo& TypeRegistry::AddEnum(std::string_view name,
                                       std::initializer_list<std::pair<const char*, E>> values) {
+    EnumInfo info;
+    info.name = std::string(name);
+    for (const auto& [valueName, value] : values)
+        info.values.emplace_back(valueName, static_cast<std::int64_t>(value));
+    InsertEnum(typeid(E), std::move(info));
+    return *FindEnum(typeid(E));
+}
+
+template <class E>
+const EnumInfo& TypeRegistry::AddEnum(std::string_view name,
+                                      const std::vector<std::pair<std::string, E>>& values) {
     EnumInfo info;
     info.name = std::string(name);
     for (const auto& [valueName, value] : values)

@@ -4,6 +4,8 @@
 
 #include "engine/input/input_state.h"
 #include "engine/input/virtual_input.h"
+#include "engine/object/type_registry.h"
+#include "engine/registration.h"
 
 namespace {
 
@@ -79,6 +81,21 @@ TEST_F(InputTest, TheVirtualRegistryKeepsValuesAndReadsUnknownNamesAsNothing) {
     EXPECT_FLOAT_EQ(registry.GetAxisRaw("Horizontal"), -1);  // follows the engine axis while at zero
     registry.SetAxisPositive("Horizontal");
     EXPECT_FLOAT_EQ(registry.GetAxisRaw("Horizontal"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyCodes, ContentNamesKeysAsScriptsDo) {
+    Engine::RegisterEngineTypes();
+    const Engine::EnumInfo* keys = Engine::TypeRegistry::FindEnum(typeid(Engine::KeyCode));
+    ASSERT_NE(keys, nullptr);
+    std::int64_t number = 0;
+    ASSERT_TRUE(keys->NumberOf("Escape", number));
+    EXPECT_EQ(static_cast<Engine::KeyCode>(number), Engine::KeyCode::Escape);
+    ASSERT_TRUE(keys->NumberOf("F5", number));
+    EXPECT_EQ(number, static_cast<std::int64_t>(Engine::KeyCode::F1) + 4);
 }
 
 }  // namespace
