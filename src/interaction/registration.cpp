@@ -40,6 +40,9 @@
 #include "interaction/rendering/shadow_object.h"
 #include "interaction/rendering/sorting_set_layer.h"
 #include "interaction/rendering/video_player_events.h"
+#include "interaction/userinput/control_capture.h"
+#include "interaction/userinput/input_limiter.h"
+#include "interaction/userinput/virtual_controls.h"
 
 namespace Ostrello {
 namespace {
@@ -95,6 +98,20 @@ void RegisterColliders() {
     TypeRegistry::Add<CollisionPropagator, Component>("CollisionPropagator");
     TypeRegistry::Add<ForcePropagator, Component>("ForcePropagator");
     TypeRegistry::Add<ColliderGroundedControl, Component>("ColliderGroundedControl");
+}
+
+void RegisterUserInput() {
+    using Engine::Component;
+    using Engine::TypeRegistry;
+    using namespace Control::UserInput;
+    TypeRegistry::Add<ButtonGroup, Component>("ButtonGroup");
+    TypeRegistry::Add<DoubleTapButton, Component>("DoubleTapButton");
+    TypeRegistry::Add<TapButton, Engine::Button>("TapButton");
+    // Qualified: the game has a touch pad of the same name.
+    TypeRegistry::Add<SwipePad, Component>("Ostrello.Control.UserInput.SwipePad");
+    TypeRegistry::Add<ControlCaptureManager, Component>("ControlCaptureManager");
+    TypeRegistry::Add<ControlCapture, Component>("ControlCapture");
+    TypeRegistry::Add<InputLimiter, Component>("InputLimiter");
 }
 
 void RegisterParticles() {
@@ -176,6 +193,7 @@ void RegisterStateBehaviours() {
 void RegisterInteractionTypes() {
     RegisterInput();
     RegisterControl();
+    RegisterUserInput();
     RegisterParticles();
     RegisterColliders();
     RegisterRendering();
