@@ -23,6 +23,19 @@ struct Stride {
     Mood mood = Mood::Calm;
 };
 
+class Score;
+
+// A record that content may also write in forms of its own.
+struct Tally {
+    static void Describe(Engine::TypeBuilder<Tally>& type) {
+        type.Field("count", &Tally::count).Form("twice", &Tally::SetTwice).Form("from", &Tally::SetFrom);
+    }
+    void SetTwice(const int& half) { count = 2 * half; }
+    void SetFrom(const Engine::Ref<Score>& score) { from = score; }
+    int count = 0;
+    Engine::Ref<Score> from;
+};
+
 class Score : public Engine::Asset {
 public:
     static void Describe(Engine::TypeBuilder<Score>& type) {
@@ -37,6 +50,8 @@ public:
             .Field("shade", &Score::shade)
             .Field("mark", &Score::mark)
             .Field("room", &Score::room)
+
+            .Field("tally", &Score::tally)
             .Method("Add", &Score::Add)
             .Method("Reset", &Score::Reset);
     }
@@ -54,6 +69,8 @@ public:
     Engine::Gradient shade;
     char16_t mark = u'F';
     Engine::Bounds room;
+
+    Tally tally;
     int value = 0;
     std::string partnerSeenWhenLoaded;
     static inline std::vector<std::string> loadOrder;
@@ -104,6 +121,7 @@ protected:
     Content() {
         Engine::TypeRegistry::AddEnum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Busy", Mood::Busy}});
         Engine::TypeRegistry::AddRecord<Stride>("Stride");
+        Engine::TypeRegistry::AddRecord<Tally>("Tally");
         Engine::TypeRegistry::Add<Score, Engine::Asset>("Score");
         Engine::TypeRegistry::Add<Blob, Engine::Asset>("Blob");
         Engine::TypeRegistry::Add<GoalLamp, Engine::Component>("GoalLamp");
@@ -186,6 +204,18 @@ TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
     EXPECT_EQ(list->shade.mode, Engine::GradientMode::Fixed);
     EXPECT_EQ(list->shade.ColorKeys().size(), 2u);
     EXPECT_FLOAT_EQ(list->shade.Evaluate(1).a, 0.5f);
+}
+
+TEST_F(Content, ARecordIsReadInAFormOfItsOwnOrByItsFields) {
+    library_.Load({
+        {"assets/fields.yaml", "Score: {tally: {count: 3}}"},
+        {"assets/twice.yaml", "Score: {tally: {twice: 4}}"},
+        {"assets/from.yaml", "Score: {tally: {from: assets/fields}}"},
+    });
+    EXPECT_EQ(library_.ErrorCount(), 0);
+    EXPECT_EQ(library_.Get<Score>("assets/fields")->tally.count, 3);
+    EXPECT_EQ(library_.Get<Score>("assets/twice")->tally.count, 8);
+    EXPECT_EQ(library_.Get<Score>("assets/from")->tally.from.Get(), library_.Get<Score>("assets/fields"));
 }
 
 TEST_F(Content, AnInstantiatedTemplateHasItsInnerReferencesRemapped) {
@@ -384,6 +414,10 @@ TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
          "templates/x.yaml:3: '.' has no Score component"},
         {{{"assets/x.yaml", "Score: {tint: red}"}}, "assets/x.yaml:1: expected a colour"},
         {{{"assets/x.yaml", "Score: {mark: FF}"}}, "assets/x.yaml:1: expected one character, found 'FF'"},
+
+        {{{"assets/x.yaml", "Score:\n  tally: {twice: lots}"}},
+         "assets/x.yaml:2: expected a whole number, found 'lots'"},
+        {{{"assets/x.yaml", "Score:\n  tally: {thrice: 2}"}}, "assets/x.yaml:2: Tally has no field 'thrice'"},
         {{{"assets/x.yaml", "Score: {tint: [1, 0, 0]}"}}, "assets/x.yaml:1: expected a colour"},
         {{{"assets/x.yaml", "Score: {area: [0, 0, 1]}"}}, "assets/x.yaml:1: expected [x, y, width, height]"},
         {{{"assets/x.yaml", "Score: {room: [0, 0, 1]}"}},

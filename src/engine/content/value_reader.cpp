@@ -332,6 +332,12 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             if (!record) return Fail(node, "the record " + type.name + " is not described");
             if (!node.IsMap() && !node.IsNull())
                 return expected("a mapping of " + record->name + "'s fields");
+            if (node.IsMap() && node.size() == 1) {
+                const auto entry = *node.begin();
+                const std::string& name = entry.first.Scalar();
+                const ContentForm* form = record->FindForm(name);
+                if (form && !record->FindField(name)) return ReadForm(*form, value, entry.second, depth + 1);
+            }
             ReadFields(*record, value, node, depth + 1);
             return true;
         }
@@ -339,6 +345,13 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             return ReadEvent(type, value, node, depth);
     }
     return Fail(node, "values of type " + type.name + " cannot be read from content");
+}
+
+bool ValueReader::ReadForm(const ContentForm& form, void* value, const YAML::Node& node, int depth) const {
+    TemporaryValue read(*form.type);
+    if (!ReadValue(*form.type, read.Address(), node, depth)) return false;
+    form.Apply(value, read.Address());
+    return true;
 }
 
 bool ValueReader::ReadReference(const ValueType& type, void* value, const YAML::Node& node) const {

@@ -15,6 +15,7 @@ class EventBase;
 class Gradient;
 class Object;
 class TypeInfo;
+struct ContentForm;
 struct FieldInfo;
 struct ValueType;
 
@@ -42,6 +43,7 @@ public:
 
 private:
     bool ReadField(const FieldInfo& field, void* self, const YAML::Node& node, int depth) const;
+    bool ReadForm(const ContentForm& form, void* value, const YAML::Node& node, int depth) const;
     bool ReadReference(const ValueType& type, void* value, const YAML::Node& node) const;
     bool ReadCurve(const YAML::Node& node, AnimationCurve& out) const;
     bool ReadGradient(const YAML::Node& node, Gradient& out) const;

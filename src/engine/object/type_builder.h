@@ -215,6 +215,21 @@ public:
         return *this;
     }
 
+    /// For a record: content may also write it as `{name: value}`, the value read as a V and passed
+    /// to `set`. A field of the same name takes precedence.
+    template <class V>
+    TypeBuilder& Form(std::string_view name, void (T::*set)(const V&)) {
+        ContentForm form;
+        form.name = std::string(name);
+        form.type = &ValueTypeOf<V>();
+        form.member = MemberStorage::Of(set);
+        form.apply = [](void* self, const void* value, const ContentForm& f) {
+            (static_cast<T*>(self)->*(f.member.As<void (T::*)(const V&)>()))(*static_cast<const V*>(value));
+        };
+        info_.forms.push_back(std::move(form));
+        return *this;
+    }
+
     /// A bindable operation without an argument.
     template <class R>
     TypeBuilder& Method(std::string_view name, R (T::*method)()) {

@@ -61,6 +61,17 @@ struct MethodInfo {
     void Invoke(Object& self, const void* argument = nullptr) const { invoke(&self, argument, *this); }
 };
 
+/// Another way content may write a record: a mapping of one entry, `{name: value}`, whose value is
+/// read as `type` and handed to the record, for records that stand for a value of a chosen type.
+struct ContentForm {
+    std::string name;
+    const ValueType* type = nullptr;
+    void (*apply)(void* self, const void* value, const ContentForm& form) = nullptr;
+    MemberStorage member{};
+
+    void Apply(void* self, const void* value) const { apply(self, value, *this); }
+};
+
 /// Which per-frame hooks a component class overrides, so that the others cost nothing.
 enum HookMask : std::uint8_t {
     HookNone = 0,
@@ -81,6 +92,7 @@ public:
     const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;    // this class's own, in description order
     std::vector<MethodInfo> methods;  // this class's own
+    std::vector<ContentForm> forms;   // records only
     std::uint8_t hooks = HookNone;
     bool abstract = false;
 
@@ -92,6 +104,7 @@ public:
     /// Searches this class and then its bases.
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
+    const ContentForm* FindForm(std::string_view formName) const;
     /// Visits the fields of the bases first, then this class's own.
     template <class F>
     void ForEachField(F&& visit) const {

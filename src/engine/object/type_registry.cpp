@@ -129,6 +129,12 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     return nullptr;
 }
 
+const ContentForm* TypeInfo::FindForm(std::string_view formName) const {
+    for (const ContentForm& form : forms)
+        if (form.name == formName) return &form;
+    return nullptr;
+}
+
 std::unique_ptr<Object> TypeInfo::Create() const {
     if (!create) throw std::logic_error("the class " + name + " cannot be created: it is abstract");
     std::unique_ptr<Object> object = create();
