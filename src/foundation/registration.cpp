@@ -20,6 +20,7 @@
 #include "foundation/popups/popup_builder.h"
 #include "foundation/scrolling/scroll_director.h"
 #include "foundation/scrolling/scroll_snap.h"
+#include "foundation/serialization/storable_type.h"
 #include "foundation/tools/ease.h"
 #include "foundation/tools/refresh.h"
 #include "foundation/tools/scene_object_tools.h"
@@ -32,6 +33,8 @@
 #include "foundation/ui/network_image.h"
 #include "foundation/ui/ui_display.h"
 #include "foundation/ui/ui_particle_system.h"
+#include "foundation/values/condition.h"
+#include "foundation/values/dynamic_value.h"
 
 namespace Ostrello {
 
@@ -102,6 +105,24 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<Key, Engine::Asset>("Key");
     TypeRegistry::Add<StateKey, Key>("StateKey");
     TypeRegistry::AddRecord<KeyField>("KeyField");
+    Serialization::StorableRegistry::Add<KeyField>();
+
+    TypeRegistry::AddEnum<ComparisonMode>("ComparisonMode", {{"Equal", ComparisonMode::Equal},
+                                                             {"NotEqual", ComparisonMode::NotEqual},
+                                                             {"GreaterThan", ComparisonMode::GreaterThan},
+                                                             {"LessThan", ComparisonMode::LessThan}});
+    TypeRegistry::AddEnum<ConditionalType>("ConditionalType",
+                                           {{"And", ConditionalType::And}, {"Or", ConditionalType::Or}});
+    TypeRegistry::AddEnum<VariableType>("VariableType", {{"None", VariableType::None},
+                                                         {"Bool", VariableType::Bool},
+                                                         {"Int", VariableType::Int},
+                                                         {"Float", VariableType::Float},
+                                                         {"String", VariableType::String},
+                                                         {"Object", VariableType::Object}});
+    TypeRegistry::AddRecord<DynamicValue>("DynamicValue");
+    TypeRegistry::AddRecord<DynamicValueData>("DynamicValueData");
+    TypeRegistry::AddRecord<Condition>("Condition");
+    TypeRegistry::AddRecord<Criteria>("Criteria");
 
     TypeRegistry::Add<DisplayBehaviour, CacheBehaviour>("DisplayBehaviour");
     TypeRegistry::Add<SequenceDisplay, DisplayBehaviour>("SequenceDisplay");

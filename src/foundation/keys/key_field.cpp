@@ -1,11 +1,19 @@
 #include "foundation/keys/key_field.h"
 
 #include "foundation/keys/key.h"
+#include "foundation/serialization/value_records.h"
 
 namespace Ostrello {
 
 void KeyField::Describe(Engine::TypeBuilder<KeyField>& type) {
     type.Field("name", &KeyField::name).Field("guid", &KeyField::guid).Field("keyID", &KeyField::keyID);
+}
+
+void KeyField::Describe(Serialization::StorableBuilder<KeyField>& type) {
+    type.Name("Ostrello.KeyField", Serialization::FrameworkLibrary)
+        .Member<&KeyField::name>("name")
+        .Member<&KeyField::guid>("guid")
+        .Member<&KeyField::keyID>("keyID");
 }
 
 Key* KeyField::GetKey() const { return Key::GetKey(keyID); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/object/type_builder.h"
+#include "foundation/serialization/storable_type.h"
 
 namespace Ostrello {
 
@@ -13,6 +14,8 @@ class Key;
 /// A stored reference to a key by its id; it resolves once a key with that id is registered.
 struct KeyField {
     static void Describe(Engine::TypeBuilder<KeyField>& type);
+    /// Stored as "Ostrello.KeyField" of the framework's library, as dynamic values keep it.
+    static void Describe(Serialization::StorableBuilder<KeyField>& type);
 
     /// The registered key with `keyID`, or none.
     Key* GetKey() const;
