@@ -11,9 +11,15 @@
 #include "foundation/application/updating_behaviour.h"
 #include "foundation/content/asset_manager.h"
 #include "foundation/content/asset_packer.h"
+#include "foundation/contexts/context_basic.h"
 #include "foundation/display/display_behaviour.h"
 #include "foundation/display/sequence_display.h"
 #include "foundation/display/sequence_manager.h"
+#include "foundation/entities/data_dictionary.h"
+#include "foundation/entities/entity.h"
+#include "foundation/entities/entity_filter.h"
+#include "foundation/entities/identification.h"
+#include "foundation/entities/preference_save_data.h"
 #include "foundation/keys/key_field.h"
 #include "foundation/keys/state_key.h"
 #include "foundation/popups/popup.h"
@@ -21,6 +27,9 @@
 #include "foundation/scrolling/scroll_director.h"
 #include "foundation/scrolling/scroll_snap.h"
 #include "foundation/serialization/storable_type.h"
+#include "foundation/templates/tag.h"
+#include "foundation/templates/tag_runner.h"
+#include "foundation/templates/template_connection.h"
 #include "foundation/tools/ease.h"
 #include "foundation/tools/refresh.h"
 #include "foundation/tools/scene_object_tools.h"
@@ -146,6 +155,23 @@ void RegisterFoundationTypes() {
 
     TypeRegistry::Add<ScrollSnap, Engine::ScrollRect>("ScrollSnap");
     TypeRegistry::Add<ScrollDirector, Component>("ScrollDirector");
+
+    TypeRegistry::Add<Entity, Key>("Entity");
+    TypeRegistry::AddEnum<PreferenceSaveData::ValueType>("PreferenceSaveData.ValueType",
+                                                         {{"String", PreferenceSaveData::ValueType::String},
+                                                          {"Int", PreferenceSaveData::ValueType::Int},
+                                                          {"Float", PreferenceSaveData::ValueType::Float}});
+    TypeRegistry::Add<PreferenceSaveData, Key>("PreferenceSaveData");
+    TypeRegistry::AddRecord<DataDictionary::Information>("DataDictionary.Information");
+    TypeRegistry::Add<DataDictionary, Key>("DataDictionary");
+
+    TypeRegistry::Add<TemplateConnection, Entity>("TemplateConnection");
+    TypeRegistry::Add<Tag, Engine::Asset>("Tag");
+    TypeRegistry::Add<TagRunner, Component>("TagRunner");
+    TypeRegistry::Add<Identification, Component>("Identification");
+    TypeRegistry::Add<ContextIdentification, Identification>("ContextIdentification");
+    TypeRegistry::Add<ContextBasic, Engine::Asset>("ContextBasic");
+    TypeRegistry::Add<EntityFilter, Key>("EntityFilter");
 
     // No hook depends on another's order: each waits through the moments it needs.
     Engine::StartupHooks::Add("AssetManager.Initialize", [] { AssetManager::Initialize(); });

@@ -66,11 +66,15 @@ std::any DynamicValue::Decode() const {
     return Serialize::DeserializeObject(storedValue, type.CppType());
 }
 
-std::any DynamicValue::Value() const {
+std::any DynamicValue::DecodedValue() const {
     if (Boxed::IsNone(value_) || !(RuntimeType::OfValue(value_) == ValueSetType())) value_ = Decode();
-    if (const auto* field = std::any_cast<KeyField>(&value_)) return Boxed::Object(field->GetKey());
     if (Boxed::IsNone(value_)) return {};
     return value_;
+}
+
+std::any DynamicValue::Resolve(const std::any& value) {
+    if (const auto* field = std::any_cast<KeyField>(&value)) return Boxed::Object(field->GetKey());
+    return value;
 }
 
 void DynamicValue::Assign(const std::any& value) {

@@ -35,7 +35,12 @@ public:
 
     /// The decoded value: none, a plain value, an object, or for a `KeyField` the key it names
     /// (looked up again on each read).
-    std::any Value() const;
+    std::any Value() const { return Resolve(DecodedValue()); }
+    /// The decoded value as stored, a `KeyField` left as it is: for lookups that resolve it when
+    /// they are read, after the key has been registered.
+    std::any DecodedValue() const;
+    /// `value`, with a `KeyField` replaced by the key it names.
+    static std::any Resolve(const std::any& value);
     /// Stores the value at once (its type is not checked): a plain value as text, an object by
     /// reference, none as an empty reference.
     template <class V>

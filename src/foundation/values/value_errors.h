@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Text that does not read as the number asked for.
+class FormatError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
 /// An operation asked of something that does not support it.
 class NotImplementedError : public std::logic_error {
 public:

@@ -1,0 +1,35 @@
+#include "foundation/contexts/context_basic.h"
+
+#include "foundation/values/runtime_type.h"
+
+namespace Ostrello {
+
+void ContextBasic::Describe(Engine::TypeBuilder<ContextBasic>& type) {
+    type.Field("defaultContext", &ContextBasic::defaultContext)
+        .Method("SetObject", &ContextBasic::SetObject)
+        .Method("Clear", &ContextBasic::Clear);
+}
+
+std::any ContextBasic::Context() { return Boxed::IsNone(context) ? defaultContext.Value() : context; }
+
+bool ContextBasic::IsInContext(const std::any& value) {
+    if (Boxed::IsNone(value)) return Boxed::IsNone(Context());
+    return ValueEquals(value, Context());
+}
+
+void ContextBasic::Set(const std::any& value) {
+    context = value;
+    onContextChanged_.Raise();
+}
+
+void ContextBasic::Clear() {
+    context.reset();
+    onContextChanged_.Raise();
+}
+
+std::any ContextBasic::GetContextMatching(Match matches) {
+    std::any current = Context();
+    return matches(current) ? current : std::any();
+}
+
+}  // namespace Ostrello
