@@ -8,7 +8,11 @@
 #include "foundation/application/dispatcher.h"
 #include "foundation/application/fast_behaviour.h"
 #include "foundation/application/initializable.h"
+#include "foundation/application/initializer.h"
 #include "foundation/application/updating_behaviour.h"
+#include "foundation/collections/string_collection.h"
+#include "foundation/collections/template_collection.h"
+#include "foundation/collections/texture_collection.h"
 #include "foundation/content/asset_manager.h"
 #include "foundation/content/asset_packer.h"
 #include "foundation/contexts/context_basic.h"
@@ -172,6 +176,17 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<ContextIdentification, Identification>("ContextIdentification");
     TypeRegistry::Add<ContextBasic, Engine::Asset>("ContextBasic");
     TypeRegistry::Add<EntityFilter, Key>("EntityFilter");
+    TypeRegistry::Add<Initializer, Component>("Initializer");
+
+    // The kinds of collection; the base of each item type is registered once, under its item.
+    TypeRegistry::Add<Collection<Engine::Ref<Engine::SceneObject>>, Engine::Asset>("Collection<SceneObject>");
+    TypeRegistry::Add<TemplateCollection, Collection<Engine::Ref<Engine::SceneObject>>>("TemplateCollection");
+    TypeRegistry::AddRecord<TemplateRarity>("TemplateRarity");
+    TypeRegistry::Add<TemplateRarityCollection, TemplateCollection>("TemplateRarityCollection");
+    TypeRegistry::Add<Collection<std::string>, Engine::Asset>("Collection<string>");
+    TypeRegistry::Add<StringCollection, Collection<std::string>>("StringCollection");
+    TypeRegistry::Add<Collection<Engine::Ref<Engine::Texture2D>>, Engine::Asset>("Collection<Texture2D>");
+    TypeRegistry::Add<TextureCollection, Collection<Engine::Ref<Engine::Texture2D>>>("TextureCollection");
 
     // No hook depends on another's order: each waits through the moments it needs.
     Engine::StartupHooks::Add("AssetManager.Initialize", [] { AssetManager::Initialize(); });
