@@ -24,6 +24,13 @@
 #include "foundation/entities/entity_filter.h"
 #include "foundation/entities/identification.h"
 #include "foundation/entities/preference_save_data.h"
+#include "foundation/gameplay/detector.h"
+#include "foundation/gameplay/health.h"
+#include "foundation/gameplay/points.h"
+#include "foundation/gameplay/rigidbody_extension.h"
+#include "foundation/gameplay/spawner_simple.h"
+#include "foundation/gameplay/target.h"
+#include "foundation/gameplay/targetable_point.h"
 #include "foundation/keys/key_field.h"
 #include "foundation/keys/state_key.h"
 #include "foundation/popups/popup.h"
@@ -187,6 +194,16 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<StringCollection, Collection<std::string>>("StringCollection");
     TypeRegistry::Add<Collection<Engine::Ref<Engine::Texture2D>>, Engine::Asset>("Collection<Texture2D>");
     TypeRegistry::Add<TextureCollection, Collection<Engine::Ref<Engine::Texture2D>>>("TextureCollection");
+
+    TypeRegistry::AddRecord<Target>("Target");
+    TypeRegistry::Add<TargetablePoint, Component>("TargetablePoint");
+    TypeRegistry::Add<Health, FastBehaviour>("Health");
+    TypeRegistry::Add<Points, Engine::Asset>("Points");
+    TypeRegistry::AddEnum<CheckType>("CheckType", {{"OVERLAP_SPHERE", CheckType::OVERLAP_SPHERE}});
+    TypeRegistry::Add<Detector, Component>("Detector");
+    TypeRegistry::Add<EntityDetector, Detector>("EntityDetector");
+    TypeRegistry::Add<SpawnerSimple, Component>("SpawnerSimple");
+    TypeRegistry::Add<RigidbodyExtension, Component>("RigidbodyExtension");
 
     // No hook depends on another's order: each waits through the moments it needs.
     Engine::StartupHooks::Add("AssetManager.Initialize", [] { AssetManager::Initialize(); });
