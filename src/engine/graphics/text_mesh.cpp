@@ -58,7 +58,9 @@ void TextMesh::LayOut(FontFace& face) {
 
 Vector2 TextMesh::Origin() const {
     auto corner = static_cast<int>(anchor);
-    Vector2 across{static_cast<float>(corner % 3) * 0.5f, static_cast<float>(2 - corner / 3) * 0.5f};
+    int column = corner % 3;   // left, centre, right
+    int rowDown = corner / 3;  // upper, middle, lower
+    Vector2 across{static_cast<float>(column) * 0.5f, static_cast<float>(2 - rowDown) * 0.5f};
     return -across * layout_.extent * unitsPerPixel_;
 }
 

@@ -254,7 +254,7 @@ TEST(MeshCombine, PartsArePlacedByTheirMatricesAndMissingListsGetDefaults) {
     Engine::Mesh coloured;
     coloured.vertices = triangle.vertices;
     coloured.triangles = triangle.triangles;
-    coloured.colors = {Engine::Color(1, 0, 0, 1), Engine::Color(1, 0, 0, 1), Engine::Color(1, 0, 0, 1)};
+    coloured.colors = {Engine::Color{1, 0, 0, 1}, Engine::Color{1, 0, 0, 1}, Engine::Color{1, 0, 0, 1}};
 
     // Moved 5 along x; turned half a turn about y, which turns the normal round too.
     const Engine::Matrix4 moved = glm::translate(Engine::Matrix4(1), Engine::Vector3(5, 0, 0));
@@ -273,7 +273,7 @@ TEST(MeshCombine, PartsArePlacedByTheirMatricesAndMissingListsGetDefaults) {
     EXPECT_NEAR(combined.normals[6].z, 1, 1e-6f);
     ASSERT_EQ(combined.colors.size(), 9u);
     EXPECT_EQ(combined.colors[0], Engine::Color::White);
-    EXPECT_EQ(combined.colors[3], Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(combined.colors[3], (Engine::Color{1, 0, 0, 1}));
     EXPECT_TRUE(combined.uv.empty());
     EXPECT_NEAR(combined.GetBounds().Min().x, -1, 1e-6f);
     EXPECT_NEAR(combined.GetBounds().Max().x, 6, 1e-6f);
