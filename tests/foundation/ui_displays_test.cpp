@@ -7,6 +7,7 @@
 
 #include "base/rotation.h"
 #include "engine/input/input_state.h"
+#include "engine/object/event.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/controls/slider.h"
@@ -74,6 +75,17 @@ TEST_F(UiDisplayTest, EveryTextPresentIsWrittenAndNoneStillFormats) {
     // Shorter than the ten NUL characters it started with: padded.
     EXPECT_EQ(both.GetComponent<Engine::Text>()->text, Padded("1,234 pts", 10));
     EXPECT_EQ(label.text, Padded("1,234 pts", 10));
+
+    // Content binds a text to it.
+    Engine::Event<> press;
+    Engine::PersistentCall call;
+    call.target = &display;
+    call.method = "SetDisplayText";
+    call.argument = Engine::PersistentCall::Argument::String;
+    call.stringValue = "Go";
+    ASSERT_TRUE(press.Bind(call));
+    press.Invoke();
+    EXPECT_EQ(label.text, Padded("Go", 10));
 
     auto& bare = Create("Bare").AddComponent<UIDisplay>();
     bare.SetDisplayText(3);

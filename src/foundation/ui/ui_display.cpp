@@ -30,8 +30,7 @@ std::size_t PrefixBytes(std::string_view text, int characters) {
 void UIDisplay::Describe(Engine::TypeBuilder<UIDisplay>& type) {
     type.Field("format", &UIDisplay::format)
         .Field("capacity", &UIDisplay::capacity)
-        .Method("SetDisplayText",
-                static_cast<void (UIDisplay::*)(std::string_view)>(&UIDisplay::SetDisplayText))
+        .Method("SetDisplayText", &UIDisplay::SetDisplayString)
         .Method("AnimateText", &UIDisplay::AnimateText)
         .Method("AnimateJump", &UIDisplay::AnimateJump);
 }

@@ -49,6 +49,8 @@ protected:
 private:
     template <class V>
     void WriteNumber(V value);
+    /// `SetDisplayText` of a text, as content binds it.
+    void SetDisplayString(const std::string& text) { SetDisplayText(std::string_view(text)); }
     /// Pads a text that got shorter, then hands the buffer to the texts.
     void UpdateText();
     /// Shows the first `characters` characters of the buffer.
