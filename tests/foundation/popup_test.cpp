@@ -5,8 +5,10 @@
 
 #include "display_fixture.h"
 
+#include "engine/graphics/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "foundation/display/sequence_manager.h"
 #include "foundation/popups/popup.h"
 #include "foundation/popups/popup_builder.h"
@@ -34,6 +36,7 @@ components:
       popupType: Notice
       title: ./Title
       message: ./Message
+      icon: ./Icon
       confirmButton: ./Buttons/Confirm
       cancelButton: ./Buttons/Cancel
       additionalContentParent: ./Content
@@ -41,6 +44,7 @@ components:
 children:
   - {name: Title, components: [RectTransform: {}, Text: {}]}
   - {name: Message, components: [RectTransform: {}, Text: {}]}
+  - {name: Icon, components: [RectTransform: {}, Image: {}]}
   - name: Buttons
     children:
       - {name: Confirm, components: [RectTransform: {}, Button: {}]}
@@ -61,9 +65,10 @@ protected:
         Engine::TypeRegistry::Add<Samples::Journal, Engine::Asset>("Journal");
         Load({{"templates/notice.yaml", ViewTemplate},
               {"templates/badge.yaml", "name: Badge"},
+              {"art/icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"},
               {"assets/journal.yaml", "Journal: {}"},
               {"assets/popups/welcome.yaml",
-               Builder(1, "Welcome", 1, "  additionalContent: templates/badge\n")},
+               Builder(1, "Welcome", 1, "  additionalContent: templates/badge\n  icon: art/icon.svg\n")},
               {"assets/popups/later.yaml", Builder(2, "Later", 1)},
               {"assets/popups/urgent.yaml", Builder(3, "Urgent", 5)},
               {"assets/popups/bare.yaml",
@@ -107,6 +112,8 @@ TEST_F(PopupTest, QueuedPopupsShowOneAtATimeByPriorityAndMoveOnOnlyOnceTheViewIs
     EXPECT_TRUE(Active(view.confirmButton.Get()));
     EXPECT_TRUE(Active(view.cancelButton.Get()));  // no cancel action bound, but offered
     EXPECT_EQ(view.additionalContentParent->GetSceneObject().ChildCount(), 1u);
+    EXPECT_TRUE(Active(view.icon.Get()));
+    EXPECT_EQ(view.icon->sprite.Get(), library_.Find<Engine::Sprite>("art/icon.svg"));
 
     view.confirmButton->Press();
     EXPECT_EQ(Journal(), std::vector<std::string>{"Welcome confirmed"});
@@ -129,6 +136,7 @@ TEST_F(PopupTest, PartsWithoutDataStayHidden) {
     Popup::ShowPopup(Get("bare"));
     EXPECT_TRUE(Active(&view));
     EXPECT_EQ(TitleShown(view), "(none)");
+    EXPECT_FALSE(Active(view.icon.Get()));
     EXPECT_FALSE(Active(view.confirmButton.Get()));
     EXPECT_FALSE(Active(view.cancelButton.Get()));
     EXPECT_FALSE(view.confirmButton->GetSceneObject().Parent()->ActiveSelf());
