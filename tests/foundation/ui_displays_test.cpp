@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 #include "foundation/ui/activity_indicator_display.h"
+#include "foundation/ui/display_listener.h"
 #include "foundation/ui/display_setter.h"
 #include "foundation/ui/dragable_ui.h"
 #include "foundation/ui/fill_display.h"
@@ -289,6 +290,36 @@ TEST_F(UiDisplayTest, ParticlesBecomeQuadsCutFromTheSheet) {
     Ostrello::UIParticleSystem::Copy(graphic, copy);
     EXPECT_EQ(copy.color, graphic.color);
     EXPECT_FALSE(copy.raycastTarget);
+}
+
+TEST_F(UiDisplayTest, AListenerWaitsForItsParentsPublicationWhenAsked) {
+    auto& parent = Create("First").AddComponent<Ostrello::BaseDisplaySetter<bool>>();
+    auto& listener = Create("Second").AddComponent<Ostrello::BaseDisplayListener<bool>>();
+    listener.waitForParentDisplay = true;
+    listener.parentDisplaySetter = &parent.GetSceneObject();  // the object: its setter is found
+    std::vector<bool> runs;
+    listener.Initialize([&runs](bool v) { runs.push_back(v); }, true);
+    EXPECT_TRUE(runs.empty());
+    parent.InvokeOnSetDisplay(false);
+    EXPECT_EQ(runs, std::vector<bool>{false});
+    EXPECT_EQ(listener.ParentDisplay(), &parent);
+
+    // A listener is a setter too, so prompts chain; without waiting it runs at once.
+    auto& third = Create("Third").AddComponent<Ostrello::BaseDisplayListener<bool>>();
+    third.parentDisplaySetter = &listener;
+    third.Initialize([&runs](bool v) { runs.push_back(v); }, true);
+    EXPECT_EQ(runs, (std::vector<bool>{false, true}));
+
+    // A reference that gives no setter is reported and cleared, and the listener does not wait.
+    auto& lost = Create("Lost").AddComponent<Ostrello::BaseDisplayListener<bool>>();
+    lost.waitForParentDisplay = true;
+    lost.parentDisplaySetter = &Create("Plain");
+    lost.Initialize([&runs](bool v) { runs.push_back(v); }, false);
+    EXPECT_EQ(runs.back(), false);
+    EXPECT_EQ(runs.size(), 3u);
+    EXPECT_FALSE(lost.parentDisplaySetter);
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Cannot convert"));
+    log_.Clear();
 }
 
 }  // namespace
