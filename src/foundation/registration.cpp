@@ -37,6 +37,8 @@
 #include "foundation/popups/popup_builder.h"
 #include "foundation/scrolling/scroll_director.h"
 #include "foundation/scrolling/scroll_snap.h"
+#include "foundation/scrolling/scroll_snap_context.h"
+#include "foundation/scrolling/scroll_snap_context_selector.h"
 #include "foundation/serialization/storable_type.h"
 #include "foundation/templates/tag.h"
 #include "foundation/templates/tag_runner.h"
@@ -46,6 +48,7 @@
 #include "foundation/tools/scene_object_tools.h"
 #include "foundation/tools/text_color_driver.h"
 #include "foundation/ui/activity_indicator_display.h"
+#include "foundation/ui/display_listener.h"
 #include "foundation/ui/display_setter.h"
 #include "foundation/ui/dragable_ui.h"
 #include "foundation/ui/fill_display.h"
@@ -162,10 +165,15 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<DragableUI, Component>("DragableUI");
     TypeRegistry::Add<BaseDisplaySetter<bool>, Component>("BaseDisplaySetter<bool>");
     TypeRegistry::Add<BaseDisplaySetter<std::string>, Component>("BaseDisplaySetter<string>");
+    TypeRegistry::Add<BaseDisplayListener<bool>, BaseDisplaySetter<bool>>("BaseDisplayListener<bool>");
+    TypeRegistry::Add<BaseDisplayListener<std::string>, BaseDisplaySetter<std::string>>(
+        "BaseDisplayListener<string>");
     TypeRegistry::Add<UIParticleSystem, Engine::Graphic>("UIParticleSystem");
 
     TypeRegistry::Add<ScrollSnap, Engine::ScrollRect>("ScrollSnap");
     TypeRegistry::Add<ScrollDirector, Component>("ScrollDirector");
+    TypeRegistry::Add<ScrollSnapContext, Component>("ScrollSnapContext");
+    TypeRegistry::Add<ScrollSnapContextSelector, Component>("ScrollSnapContextSelector");
 
     TypeRegistry::Add<Entity, Key>("Entity");
     TypeRegistry::AddEnum<PreferenceSaveData::ValueType>("PreferenceSaveData.ValueType",

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/ui/ui_fixture.h"
 
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "foundation/contexts/context_basic.h"
+#include "foundation/entities/entity.h"
+#include "foundation/entities/identification.h"
 #include "foundation/registration.h"
 #include "foundation/scrolling/scroll_director.h"
 #include "foundation/scrolling/scroll_snap.h"
+#include "foundation/scrolling/scroll_snap_context.h"
+#include "foundation/scrolling/scroll_snap_context_selector.h"
+#include "foundation/values/boxed.h"
 
 namespace {
 
@@ -122,6 +129,42 @@ TEST_F(ScrollSnapTest, TheDirectorHandsEachDragToOneViewByItsFirstMovement) {
         director.OnEndDrag(event);
         EXPECT_EQ(director.Selected(), nullptr);
     }
+}
+
+TEST_F(ScrollSnapTest, TheContextFollowsTheElementTheViewRestsOn) {
+    std::vector<std::unique_ptr<Ostrello::Entity>> entities;
+    for (const char* name : {"Oak", "Elm", "Ash", "Yew"}) {
+        entities.push_back(std::make_unique<Ostrello::Entity>());
+        entities.back()->name = name;
+    }
+    Ostrello::ContextBasic shown, chosen, pick;
+    ScrollSnap& snap = View(true, 4);
+    Engine::SceneObject& content = snap.content->GetSceneObject();
+    for (std::size_t i = 0; i < 4; ++i)
+        content.Child(i).AddComponent<Ostrello::Identification>().entity = entities[i].get();
+    content.Child(1).SetActive(false);  // Elm is skipped: element 1 is Ash
+
+    // Added to an inactive view, so that its references are set before its creation hook.
+    Engine::SceneObject& view = snap.GetSceneObject();
+    view.SetActive(false);
+    view.AddComponent<Ostrello::ScrollSnapContext>().contextObject = &shown;
+    auto& selector = content.Child(2).AddComponent<Ostrello::ScrollSnapContextSelector>();
+    selector.identifyingContextObject = &pick;
+    selector.selectingContextObject = &chosen;
+    view.SetActive(true);
+    pick.Set(Ostrello::Boxed::Box(entities[3].get()));
+
+    auto holds = [](Ostrello::ContextBasic& context) { return Ostrello::Boxed::ObjectOf(context.Context()); };
+    EXPECT_EQ(holds(shown), entities[0].get());
+    snap.Select(1);
+    EXPECT_EQ(holds(shown), entities[2].get());
+    EXPECT_EQ(holds(chosen), entities[3].get());  // Ash's selector: its place among active pages is 1
+    snap.Select(2);
+    EXPECT_EQ(holds(shown), entities[3].get());
+
+    // Nothing to select from or into: a failure of this call alone.
+    auto& stray = scene_->CreateObject("Stray").AddComponent<Ostrello::ScrollSnapContextSelector>();
+    EXPECT_THROW(stray.Select(), Engine::NullReference);
 }
 
 }  // namespace

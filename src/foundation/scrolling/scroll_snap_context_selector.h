@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/object/ref.h"
+#include "engine/scene/component.h"
+
+namespace Ostrello {
+
+class IContextManager;
+class ScrollSnap;
+
+/// On an element of a scroll snap (or inside one): when the view comes to rest on its object,
+/// copies one context into another.
+class ScrollSnapContextSelector : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<ScrollSnapContextSelector>& type);
+
+    /// Selects when `index` is its object's place among its active siblings, as the view counts.
+    void TrySelect(int index);
+    /// The selecting context takes the identifying context's present value.
+    void Select();
+
+    Engine::Ref<Engine::Object> identifyingContextObject;
+    Engine::Ref<Engine::Object> selectingContextObject;
+
+protected:
+    void OnCreated() override;
+    void OnSettingsChanged() override { Resolve(); }
+    void OnDestroyed() override;
+
+private:
+    void Resolve();
+
+    Engine::Ref<ScrollSnap> scrollSnap;
+    Engine::Ref<IContextManager> identifyingContext;
+    Engine::Ref<IContextManager> selectingContext;
+    int listener = 0;
+};
+
+}  // namespace Ostrello
