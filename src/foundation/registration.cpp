@@ -16,6 +16,10 @@
 #include "foundation/content/asset_manager.h"
 #include "foundation/content/asset_packer.h"
 #include "foundation/contexts/context_basic.h"
+#include "foundation/contexts/context_events.h"
+#include "foundation/contexts/context_manager.h"
+#include "foundation/contexts/context_name_display.h"
+#include "foundation/contexts/node_selector.h"
 #include "foundation/display/display_behaviour.h"
 #include "foundation/display/sequence_display.h"
 #include "foundation/display/sequence_manager.h"
@@ -191,6 +195,10 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<ContextIdentification, Identification>("ContextIdentification");
     TypeRegistry::Add<ContextBasic, Engine::Asset>("ContextBasic");
     TypeRegistry::Add<EntityFilter, Key>("EntityFilter");
+    TypeRegistry::Add<ContextManager, StateKey>("ContextManager");
+    TypeRegistry::Add<ContextEvents, Component>("ContextEvents");
+    TypeRegistry::Add<ContextNameDisplay, BaseDisplaySetter<std::string>>("ContextNameDisplay");
+    TypeRegistry::Add<NodeSelector, Component>("NodeSelector");
     TypeRegistry::Add<Initializer, Component>("Initializer");
 
     // The kinds of collection; the base of each item type is registered once, under its item.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <optional>
+#include <type_traits>
 
 #include "foundation/application/callback_list.h"
 #include "foundation/values/boxed.h"
@@ -14,12 +16,16 @@ public:
 
     /// Raised after every change of the context, in subscription order.
     virtual CallbackList& onContextChanged() = 0;
-    /// The current context: none, an object, or a value.
+    /// The current context: none, an object, a value, or a list of several.
     virtual std::any Context() = 0;
-    /// The context as a T (an object class or interface), or null.
+    /// The context as a T: a pointer (or null) for an object class or interface, else a value (or
+    /// nothing).
     template <class T>
-    T* GetContext() {
-        return Boxed::TryGet<T*>(GetContextMatching(&Holds<T>)).value_or(nullptr);
+    auto GetContext() {
+        if constexpr (std::is_polymorphic_v<T>)
+            return Boxed::TryGet<T*>(GetContextMatching(&Holds<T*>)).value_or(nullptr);
+        else
+            return Boxed::TryGet<T>(GetContextMatching(&Holds<T>));
     }
     virtual bool IsInContext(const std::any& value) = 0;
     /// Makes `value` the context.
@@ -29,13 +35,17 @@ public:
 
 protected:
     using Match = bool (*)(const std::any& value);
-    /// The untyped core of `GetContext`: the context when `matches` it, else none.
+    /// The untyped core of `GetContext`: the context (or what stands in for it) when it `matches`,
+    /// else none.
     virtual std::any GetContextMatching(Match matches) = 0;
 
 private:
     template <class T>
     static bool Holds(const std::any& value) {
-        return Boxed::TryGet<T*>(value).value_or(nullptr) != nullptr;
+        if constexpr (std::is_pointer_v<T>)
+            return Boxed::TryGet<T>(value).value_or(nullptr) != nullptr;
+        else
+            return Boxed::TryGet<T>(value).has_value();
     }
 };
 

@@ -1,0 +1,48 @@
+#include "foundation/contexts/context_events.h"
+
+#include "base/log.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/extensions/interface_extensions.h"
+
+namespace Ostrello {
+
+void ContextEvents::Describe(Engine::TypeBuilder<ContextEvents>& type) {
+    type.Field("contextManagerObject", &ContextEvents::contextManagerObject)
+        .Field("contextObject", &ContextEvents::contextObject)
+        .Field("debug", &ContextEvents::debug)
+        .Field("checkOnStart", &ContextEvents::checkOnStart)
+        .Field("onSelected", &ContextEvents::onSelected)
+        .Field("onDeselected", &ContextEvents::onDeselected)
+        .Method("CheckContext", static_cast<void (ContextEvents::*)(bool)>(&ContextEvents::CheckContext));
+}
+
+void ContextEvents::Resolve() {
+    contextManager_ = ExtensionMethods::Validate<IContextManager>(contextManagerObject, contextManagerObject);
+}
+
+void ContextEvents::OnStarted() {
+    Resolve();
+    IContextManager& manager = *contextManager_;
+    subscription_ = manager.onContextChanged().Subscribe(this, [this] { CheckContext(false); });
+    if (checkOnStart) CheckContext(true);
+}
+
+void ContextEvents::OnDestroyed() {
+    if (IContextManager* manager = contextManager_.Get())
+        manager->onContextChanged().Unsubscribe(subscription_);
+}
+
+void ContextEvents::CheckContext(bool forceCheck) {
+    if (!IsActiveAndEnabled()) return;
+    const bool in = contextManager_->IsInContext(contextObject.Value());
+    if (in && (!inContext_ || forceCheck)) {
+        inContext_ = true;
+        onSelected.Invoke();
+        if (debug) Engine::Log::Info("{} selected and is in context", GetSceneObject().name);
+    } else if (!in && (inContext_ || forceCheck)) {
+        inContext_ = false;
+        onDeselected.Invoke();
+    }
+}
+
+}  // namespace Ostrello
