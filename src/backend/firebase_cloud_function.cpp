@@ -120,7 +120,11 @@ void FirebaseCloudFunction::AppStart(bool forceUpdate) {
                 Engine::Log::Error("No FirebaseLeaderboardManager is loaded, so prizes are not handled");
             }
         },
-        nullptr);
+        // Nobody waits for this answer, so a failure, also one of applying it, is only told.
+        [](const std::optional<HttpsCallableError>& error) {
+            Engine::Log::Warning("\"app_start\" failed: {}",
+                                 error ? error->Message : std::string("no answer"));
+        });
 }
 
 void FirebaseCloudFunction::GetGameProfile(CompleteCallback<ReturnGameProfile> onComplete,

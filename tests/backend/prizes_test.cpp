@@ -112,4 +112,15 @@ TEST_F(PrizesTest, AcknowledgedPrizesThatAreNoListLeaveTheListAsItWas) {
     EXPECT_TRUE(FirebaseLeaderboardManager::AcknowledgedPrizes()->empty());
 }
 
+TEST_F(PrizesTest, AnAppStartThatCannotBeAppliedIsTold) {
+    Start();
+    StartBackend();
+    Ostrello::FirebaseCloudFunction::Instance()->UpdateGameProfile(
+        Ostrello::Json{{"AcknowledgedPrizes", "not a list"}}, 0, true, nullptr, nullptr);
+    Frames(3);
+    Ostrello::FirebaseCloudFunction::AppStart(false);
+    Frames(3);
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Warning, "\"app_start\" failed: The text is not JSON"));
+}
+
 }  // namespace
