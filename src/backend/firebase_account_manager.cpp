@@ -44,8 +44,8 @@ void FirebaseAccountManager::Initialize() {
     });
 }
 
-Notification<bool>::Id FirebaseAccountManager::RegisterOnAccountLoginEvent(std::function<void(bool)> callback,
-                                                                           const Engine::Object* owner) {
+Notification<bool>::Id FirebaseAccountManager::RegisterOnAccountLoginEvent(
+    const std::function<void(bool)>& callback, const Engine::Object* owner) {
     if (!callback) return 0;
     Notification<bool>::Id id = State().onAccountLogin.Subscribe(callback, owner);
     if (IsLoggedIn()) callback(false);

@@ -24,7 +24,7 @@ public:
     /// Once the backend is ready: announces the account the service already holds, or signs in.
     void Initialize();
     /// Subscribes `callback`, and calls it at once with false when an account is signed in.
-    static Notification<bool>::Id RegisterOnAccountLoginEvent(std::function<void(bool)> callback,
+    static Notification<bool>::Id RegisterOnAccountLoginEvent(const std::function<void(bool)>& callback,
                                                               const Engine::Object* owner = nullptr);
     static void UnregisterOnAccountLoginEvent(Notification<bool>::Id id) {
         State().onAccountLogin.Unsubscribe(id);

@@ -24,8 +24,8 @@ bool FirebaseLeaderboardManager::HasPendingPrize() {
     return pending && !pending->empty();
 }
 
-Notification<>::Id FirebaseLeaderboardManager::RegisterOnPrizeReceivedEvent(std::function<void()> callback,
-                                                                            const Engine::Object* owner) {
+Notification<>::Id FirebaseLeaderboardManager::RegisterOnPrizeReceivedEvent(
+    const std::function<void()>& callback, const Engine::Object* owner) {
     if (!callback) return 0;
     Notification<>::Id id = State().onPrizeReceived.Subscribe(callback, owner);
     if (HasPendingPrize()) callback();
@@ -89,12 +89,12 @@ void FirebaseLeaderboardManager::UpdatePlayerStats(const std::map<std::string, s
     Engine::Ref<FirebaseLeaderboardManager> self(this);
     functions->UpdatePlayerStats(
         stats,
-        [self, onComplete](const UpdatePlayerStatsReturnData& answer) {
+        [self, onComplete = std::move(onComplete)](const UpdatePlayerStatsReturnData& answer) {
             if (self) self->Log("UpdatePlayerStatsSuccess");
             State().playerBest = answer.PlayerBest;
             if (onComplete) onComplete(answer);
         },
-        [self, onError](const std::optional<HttpsCallableError>& error) {
+        [self, onError = std::move(onError)](const std::optional<HttpsCallableError>& error) {
             if (self) self->Log("UpdatePlayerStats: " + (error ? error->Message : std::string()));
             if (onError) onError(error);
         });

@@ -33,7 +33,7 @@ public:
     static bool HasPendingPrize();
 
     /// Subscribes `callback`, and calls it at once while a prize is pending.
-    static Notification<>::Id RegisterOnPrizeReceivedEvent(std::function<void()> callback,
+    static Notification<>::Id RegisterOnPrizeReceivedEvent(const std::function<void()>& callback,
                                                            const Engine::Object* owner = nullptr);
     static void UnregisterOnPrizeReceivedEvent(Notification<>::Id id) {
         State().onPrizeReceived.Unsubscribe(id);

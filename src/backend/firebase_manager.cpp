@@ -37,7 +37,7 @@ void FirebaseManager::Initialize() {
     });
 }
 
-Notification<>::Id FirebaseManager::RegisterOnReadyEvent(std::function<void()> callback,
+Notification<>::Id FirebaseManager::RegisterOnReadyEvent(const std::function<void()>& callback,
                                                          const Engine::Object* owner) {
     if (!callback) return 0;
     Notification<>::Id id = State().onReady.Subscribe(callback, owner);

@@ -26,7 +26,7 @@ public:
     static bool IsReady() { return State().isReady; }
     /// Subscribes `callback` to `OnReady`, and calls it at once when the backend is already ready, so
     /// that it runs exactly once either way. An empty callback is ignored.
-    static Notification<>::Id RegisterOnReadyEvent(std::function<void()> callback,
+    static Notification<>::Id RegisterOnReadyEvent(const std::function<void()>& callback,
                                                    const Engine::Object* owner = nullptr);
     static void UnregisterOnReadyEvent(Notification<>::Id id) { State().onReady.Unsubscribe(id); }
     static Notification<>& OnReady() { return State().onReady; }

@@ -134,12 +134,12 @@ void FirebasePlayerDataManager::SavePlayerDataToServer(const Json& extraData, bo
     Engine::Ref<FirebasePlayerDataManager> self(this);
     functions->UpdateGameProfile(
         extraData, LocalPlayerDataVersion(), forceUpdate,
-        [self, onComplete](const ReturnGameProfile& answer) {
+        [self, onComplete = std::move(onComplete)](const ReturnGameProfile& answer) {
             if (self) self->Log("UpdateUserDataSuccess");
             TakeProfile(answer);
             if (onComplete) onComplete(answer);
         },
-        [self, onError](const std::optional<HttpsCallableError>& error) {
+        [self, onError = std::move(onError)](const std::optional<HttpsCallableError>& error) {
             if (self) self->Log("UpdateUserDataError: " + ErrorText(error));
             if (onError) onError(error);
         });
@@ -186,12 +186,12 @@ void FirebasePlayerDataManager::UpdatePlayerNickname(const std::string& nickname
     Engine::Ref<FirebasePlayerDataManager> self(this);
     functions->UpdatePlayerNickname(
         nickname, LocalPlayerDataVersion(), forceUpdate,
-        [self, onComplete](const ReturnGameProfile& answer) {
+        [self, onComplete = std::move(onComplete)](const ReturnGameProfile& answer) {
             if (self) self->Log("UpdatePlayerNicknameSuccess");
             TakeProfile(answer);
             if (onComplete) onComplete(answer);
         },
-        [self, onError](const std::optional<HttpsCallableError>& error) {
+        [self, onError = std::move(onError)](const std::optional<HttpsCallableError>& error) {
             if (self) self->Log("UpdatePlayerNickname: " + ErrorText(error));
             if (onError) onError(error);
         });

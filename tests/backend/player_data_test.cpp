@@ -84,7 +84,7 @@ TEST_F(PlayerDataTest, TheVersionsDecideBetweenAdoptingTakingAndAsking) {
 }
 
 TEST_F(PlayerDataTest, AServerGameThatCannotBeReadChangesNothing) {
-    for (Json bad :
+    for (const Json& bad :
          {Json(nullptr), Json("not json"), Json("[1, 2]"), Json(R"({"Garden": {"value": [1]}})")}) {
         FirebasePlayerDataManager::SetLocalPlayerDataVersion(3);
         SetString("Garden", "device oak");
