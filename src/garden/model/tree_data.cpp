@@ -190,19 +190,33 @@ float TreeData::GetRandom() {
 // draw at a fork of childless parts takes nothing from the sequence.
 int TreeData::GetRandom(int min, int max) { return Source().Range(min, max); }
 
+void TreeData::ReadNoise() const {
+    noiseRead_ = noiseTexture.Get();
+    const Engine::Image& pixels = noiseTexture->Pixels();
+    noiseWidth_ = std::max(pixels.width, 1);
+    noiseHeight_ = std::max(pixels.height, 1);
+    noiseGrey_.resize(static_cast<std::size_t>(noiseWidth_) * static_cast<std::size_t>(noiseHeight_));
+    for (int v = 0; v < noiseHeight_; ++v) {
+        for (int u = 0; u < noiseWidth_; ++u) {
+            Engine::Color texel = noiseTexture->GetPixel(u, v);
+            noiseGrey_[static_cast<std::size_t>(v * noiseWidth_ + u)] =
+                0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
+        }
+    }
+}
+
 float TreeData::GetVariance(Engine::Vector2 position) const {
     if (!noiseTexture) return 0;
-    const Engine::Image& pixels = noiseTexture->Pixels();
+    if (noiseRead_ != noiseTexture.Get()) ReadNoise();
     auto cell = [this](float coordinate, int size) {
         double scaled = std::trunc(static_cast<double>(noiseScale) * coordinate);
         // Far or broken positions read the texture's first texel rather than overflowing.
         if (!std::isfinite(scaled) || std::abs(scaled) > 1e15) scaled = 0;
         return static_cast<int>(std::llabs(noiseOffset + static_cast<long long>(scaled)) % size);
     };
-    int u = cell(position.x, std::max(pixels.width, 1));
-    int v = cell(position.y, std::max(pixels.height, 1));
-    Engine::Color texel = noiseTexture->GetPixel(u, v);
-    float grey = 0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
+    int u = cell(position.x, noiseWidth_);
+    int v = cell(position.y, noiseHeight_);
+    float grey = noiseGrey_[static_cast<std::size_t>(v * noiseWidth_ + u)];
     return (grey - 0.5f) * 2.0f;
 }
 

@@ -119,4 +119,11 @@ protected:
 
 private:
     Engine::Random& Source();
+    /// The noise texture's grey levels, read once per texture.
+    void ReadNoise() const;
+
+    mutable std::vector<float> noiseGrey_;  // [v * noiseWidth_ + u], rows from the bottom
+    mutable const Engine::Texture2D* noiseRead_ = nullptr;
+    mutable int noiseWidth_ = 0;
+    mutable int noiseHeight_ = 0;
 };

@@ -14,6 +14,7 @@ constexpr Engine::Vector3 Back{0, 0, -1};
 
 // `v` turned by `degrees` about the back axis (clockwise as the viewer sees it).
 Engine::Vector3 TurnBack(Engine::Vector3 v, float degrees) {
+    if (degrees == 0) return v;
     float radians = degrees * Engine::Mathf::Deg2Rad;
     float c = std::cos(radians);
     float s = std::sin(radians);
@@ -40,7 +41,7 @@ void BuildBranch::CalculateSize() {
     defaultRadius = dataBranch->radius + variance * dataBranch->radiusVariance * dataBranch->radius;
     branchConnections.clear();
     for (BuildPart* child : connections)
-        if (auto* branch = dynamic_cast<BuildBranch*>(child)) branchConnections.push_back(branch);
+        if (BuildBranch* branch = child->AsBranch()) branchConnections.push_back(branch);
     isBone = branchConnections.size() > 1;
 }
 
@@ -128,10 +129,21 @@ void BuildBranch::SetGrowth(float treeGrowth) {
         return;
     }
     // A segment bends no further than sideways, and no further from its parent than it is flexible.
-    Engine::Vector3 side = rotation > 0 ? Engine::Vector3(1, 0, 0) : Engine::Vector3(-1, 0, 0);
-    float limit = Engine::VectorMath::SignedAngle(defaultDirection, side, Back);
-    if (limit > -90 && limit < 0) rotation *= defaultDirection.y;
-    float bend = Engine::Mathf::Clamp(rotation, -std::abs(limit), std::abs(limit));
+    float bend = rotation;
+    if (bend != 0) {
+        if (!bendLimitsKnown_) {
+            // The signed angles from the heading to either side about the back axis.
+            Engine::Vector3 d = defaultDirection;
+            bendLimitRight_ =
+                (d.y >= 0 ? 1.0f : -1.0f) * std::atan2(std::abs(d.y), d.x) * Engine::Mathf::Rad2Deg;
+            bendLimitLeft_ =
+                (d.y <= 0 ? 1.0f : -1.0f) * std::atan2(std::abs(d.y), -d.x) * Engine::Mathf::Rad2Deg;
+            bendLimitsKnown_ = true;
+        }
+        float limit = bend > 0 ? bendLimitRight_ : bendLimitLeft_;
+        if (limit > -90 && limit < 0) bend *= defaultDirection.y;
+        bend = Engine::Mathf::Clamp(bend, -std::abs(limit), std::abs(limit));
+    }
     float flexibility = data->flexibility;
     bend = Engine::Mathf::Clamp(bend, parentBranch->rotation - flexibility,
                                 parentBranch->rotation + flexibility);

@@ -14,6 +14,7 @@ public:
     BuildBranch(TreePart& description, TreeData& tree, BuildPart* parentPart, Engine::Vector3 position,
                 Engine::Vector3 direction, float angle);
 
+    BuildBranch* AsBranch() override { return this; }
     /// The current left vertex.
     Engine::Vector3 Position() const override { return vertexA; }
     void SetGrowth(float treeGrowth) override;
@@ -50,4 +51,11 @@ public:
     float defaultRadius = 0;
     float radiusModifier = 1;
     float uvOffset = 0;
+
+private:
+    // How far the segment may bend toward each side before it points sideways: fixed by its
+    // heading, so worked out once, when the wind first bends it.
+    float bendLimitRight_ = 0;
+    float bendLimitLeft_ = 0;
+    bool bendLimitsKnown_ = false;
 };

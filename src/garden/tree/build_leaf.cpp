@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/mathf.h"
-#include "base/vector_math.h"
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
 
@@ -21,11 +20,12 @@ float BackEaseOut(float t) {
 BuildLeaf::BuildLeaf(TreePart& description, TreeData& tree, BuildPart* parentPart, Engine::Vector3 position,
                      Engine::Vector3 direction, float angle, float scale, Engine::Vector3 treeCenter)
     : BuildPart(description, tree, parentPart, position, direction, angle), defaultScale(scale) {
-    const auto& leaf =
-        static_cast<const TreeLeaf&>(description);  // the turtle makes leaves only of leaf parts
-    Engine::Vector3 outward = Engine::VectorMath::Normalize(position - treeCenter);
-    smoothRotation =
-        -Engine::VectorMath::SignedAngle(Engine::Vector3(0, 1, 0), outward, Engine::Vector3(0, 0, -1));
+    // The turtle makes leaves only of leaf parts.
+    const auto& leaf = static_cast<const TreeLeaf&>(description);
+    // Minus the signed angle from up to the direction away from the centre, about the back axis.
+    Engine::Vector3 outward = position - treeCenter;
+    float away = std::atan2(std::abs(outward.x), outward.y) * Engine::Mathf::Rad2Deg;
+    smoothRotation = outward.x >= 0 ? -away : away;
     float sign = angle < 0 ? -1.0f : 1.0f;
     defaultRotation =
         sign * Engine::Mathf::Clamp(std::abs(angle), leaf.rotationRange.x, leaf.rotationRange.y);

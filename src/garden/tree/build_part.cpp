@@ -21,6 +21,7 @@ BuildPart::BuildPart(TreePart& description, TreeData& tree, BuildPart* parentPar
 std::vector<BuildPart*> BuildPart::Subtree() {
     std::vector<BuildPart*> order;
     std::vector<BuildPart*> stack{this};
+    stack.reserve(64);
     while (!stack.empty()) {
         BuildPart* part = stack.back();
         stack.pop_back();
@@ -52,6 +53,7 @@ void BuildPart::Initialize(TreeData& tree) {
                 int group = next;
                 part->TreeSortCalculateIndex(nullptr, group, -1, tree);
                 highestGroup = std::max(highestGroup, group);
+                part->collected_ = false;
             }
             collected.clear();
         }
@@ -77,8 +79,14 @@ void BuildPart::CalculateSize() {
 }
 
 void BuildPart::SortConnections() {
-    std::stable_sort(connections.begin(), connections.end(),
-                     [](const BuildPart* a, const BuildPart* b) { return a->endDistance > b->endDistance; });
+    // A stable insertion sort: lists are short, and it needs no buffer.
+    for (std::size_t i = 1; i < connections.size(); ++i) {
+        BuildPart* moving = connections[i];
+        std::size_t j = i;
+        for (; j > 0 && connections[j - 1]->endDistance < moving->endDistance; --j)
+            connections[j] = connections[j - 1];
+        connections[j] = moving;
+    }
 }
 
 void BuildPart::CalculateOffset(float offset) {
@@ -113,8 +121,10 @@ bool BuildPart::TreeSortCalculateIndex(std::vector<BuildPart*>* list, int& count
             if (part->connections.empty()) return Entered::True;
         }
         if (list && endDistanceOverride != 0 && part->endDistance == endDistanceOverride &&
-            std::find(list->begin(), list->end(), part) == list->end())
+            !part->collected_) {
             list->push_back(part);
+            part->collected_ = true;
+        }
         if (part->connections.empty()) return Entered::False;
         int threshold = 0;
         if (part->connections.size() >= 2) {

@@ -6,6 +6,7 @@
 #include "base/maths.h"
 #include "base/random.h"
 
+class BuildBranch;
 class TreeData;
 class TreePart;
 
@@ -23,6 +24,8 @@ public:
     BuildPart(const BuildPart&) = delete;
     BuildPart& operator=(const BuildPart&) = delete;
 
+    /// This part as a segment of the ribbon, or null for a leaf.
+    virtual BuildBranch* AsBranch() { return nullptr; }
     virtual Engine::Vector3 Position() const { return defaultPosition; }
     virtual Engine::Vector3 Direction() const { return direction_; }
     virtual void SetDirection(Engine::Vector3 value) { direction_ = value; }
@@ -87,4 +90,5 @@ private:
     Engine::Vector3 direction_{0, 1, 0};
     Engine::Quaternion rotationOffset_{1, 0, 0, 0};
     int treeIndex_ = -1;
+    bool collected_ = false;  // in the growth-order walk's collection list
 };

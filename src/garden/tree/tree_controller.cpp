@@ -17,6 +17,13 @@ constexpr Engine::Vector3 Up{0, 1, 0};
 constexpr Engine::Vector3 Forward{0, 0, 1};
 constexpr Engine::Vector3 Back{0, 0, -1};
 
+// The angle of a heading turned about z alone, in [0, 360) degrees.
+float HeadingAngle(Engine::Quaternion heading) {
+    float degrees = 2.0f * std::atan2(heading.z, heading.w) * Engine::Mathf::Rad2Deg;
+    degrees = std::fmod(degrees, 360.0f);
+    return degrees < 0 ? degrees + 360.0f : degrees;
+}
+
 // |trunc(value)| mod size, for positions of any size; a broken value reads cell 0.
 int WrapCell(float value, int size) {
     double cell = std::trunc(static_cast<double>(value));
@@ -71,7 +78,7 @@ void TreeController::Generate() {
         return;
     }
     for (BuildPart* part : tree) {
-        if (auto* branch = dynamic_cast<BuildBranch*>(part)) {
+        if (BuildBranch* branch = part->AsBranch()) {
             branches.push_back(branch);
         } else {
             auto* leaf = static_cast<BuildLeaf*>(part);
@@ -99,13 +106,20 @@ void TreeController::Build(TreeData& seed) {
     auto& rootPart = dynamic_cast<TreeBranch&>(seed.GetPart(u'F'));
     Engine::Vector3 position(0);
     Engine::Quaternion heading(1, 0, 0, 0);
-    auto add = [this](auto part) {
-        auto* made = part.get();
-        tree.push_back(made);
-        ownedParts_.push_back(std::move(part));
-        return made;
-    };
-    root = add(std::make_unique<BuildBranch>(rootPart, seed, nullptr, position, Up, 0.0f));
+    // Every part is counted first, so that the stores never move one.
+    std::size_t segments = 1;
+    std::size_t leafParts = 0;
+    for (char c : treePath) {
+        auto key = static_cast<char16_t>(static_cast<unsigned char>(c));
+        if (c == 'F' || c == 'f')
+            ++segments;
+        else if (c != '[' && c != ']' && seed.ContainsPart(key))
+            ++leafParts;
+    }
+    branchStore_.Reset(segments);
+    leafStore_.Reset(leafParts);
+    root = &branchStore_.Make(rootPart, seed, nullptr, position, Up, 0.0f);
+    tree.push_back(root);
     BuildPart* current = root;
     struct SavedTransform {
         BuildPart* part;
@@ -159,8 +173,9 @@ void TreeController::Build(TreeData& seed) {
                 heading = heading * Engine::Rotation::AngleAxis(bend, Back);
                 float length = seed.GetSize(*part);
                 position += (heading * Up) * length;
-                current = add(std::make_unique<BuildBranch>(*part, seed, current, position, heading * Up,
-                                                            Engine::Rotation::ZAngle(heading)));
+                current =
+                    &branchStore_.Make(*part, seed, current, position, heading * Up, HeadingAngle(heading));
+                tree.push_back(current);
                 break;
             }
             default: {
@@ -172,10 +187,11 @@ void TreeController::Build(TreeData& seed) {
                 LeafParticleSystem* system = GetLeafParticleSystem(part->key);
                 if (!system) throw TreeContentError("no leaf particle system shows '" + part->key + "'");
                 float scale = seed.GetSize(*part);
-                auto* leaf = add(std::make_unique<BuildLeaf>(*part, seed, current, position, heading * Up,
-                                                             Engine::Rotation::ZAngle(heading), scale,
-                                                             Engine::Vector3(leafTargetCenter, 0)));
-                system->AddLeaf(*leaf);
+                BuildLeaf& leaf =
+                    leafStore_.Make(*part, seed, current, position, heading * Up, HeadingAngle(heading),
+                                    scale, Engine::Vector3(leafTargetCenter, 0));
+                tree.push_back(&leaf);
+                system->AddLeaf(leaf);
                 break;
             }
         }
@@ -196,7 +212,8 @@ void TreeController::ClearTree() {
     root = nullptr;
     for (const auto& system : leafParticleSystems)
         if (system) system->Clear();
-    ownedParts_.clear();
+    branchStore_.Clear();
+    leafStore_.Clear();
 }
 
 void TreeController::CreateMesh() {
@@ -205,6 +222,12 @@ void TreeController::CreateMesh() {
     std::vector<Engine::Vector2> uv0;
     std::vector<Engine::Vector2> uv1;
     std::vector<int> triangles;
+    std::size_t pairs = branches.size();
+    vertices.reserve(2 * pairs);
+    normals.reserve(2 * pairs);
+    uv0.reserve(2 * pairs);
+    uv1.reserve(2 * pairs);
+    triangles.reserve(6 * pairs);
     root->BuildMesh(vertices, triangles, normals, uv0, uv1);
     mesh = std::make_unique<Engine::Mesh>();
     mesh->name = "Tree";

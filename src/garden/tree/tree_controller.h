@@ -13,6 +13,7 @@
 #include "garden/tree/build_branch.h"
 #include "garden/tree/build_leaf.h"
 #include "garden/tree/leaf_particle_system.h"
+#include "garden/tree/part_store.h"
 
 class TreeData;
 
@@ -87,5 +88,6 @@ private:
     /// Reads the tree string into parts; throws `TreeContentError` for content it cannot grow.
     void Build(TreeData& seed);
 
-    std::vector<std::unique_ptr<BuildPart>> ownedParts_;
+    PartStore<BuildBranch> branchStore_;
+    PartStore<BuildLeaf> leafStore_;
 };
