@@ -71,6 +71,8 @@ void BuildPart::Initialize(TreeData& tree) {
 
 void BuildPart::SetGrowth(float treeGrowth) {
     growth = Engine::Mathf::Clamp01(Engine::Mathf::Clamp01(treeGrowth - growthOffset) * growthSpeed);
+    // (1 - offset) times 1 / (1 - offset) can round to just below 1: a grown tree is whole.
+    if (treeGrowth >= 1) growth = 1;
 }
 
 void BuildPart::CalculateSize() {

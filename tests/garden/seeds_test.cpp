@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "base/string_hash.h"
+#include "engine/content/content_library.h"
+#include "engine/registration.h"
+#include "engine/scene/cloner.h"
+#include "engine/world_fixture.h"
+#include "foundation/registration.h"
+#include "garden/model/tree_data.h"
+#include "garden/registration.h"
+#include "garden/tree/tree_controller.h"
+
+namespace {
+
+const std::vector<std::string> Seeds = {"oak", "cherry", "willow", "pine", "maple", "acacia"};
+
+/// The shipped seeds with their parts, art and shaders, read from the content folder.
+class ShippedSeeds : public Testing::WorldTest, public testing::WithParamInterface<std::string> {
+protected:
+    ShippedSeeds() {
+        Ostrello::RegisterFoundationTypes();
+        RegisterGardenTypes();
+        Engine::AddEngineImporters(library_);
+        Engine::ContentFiles files;
+        const std::filesystem::path content = AMBERGROVE_SOURCE_DIR "/content";
+        for (const char* folder : {"assets/trees", "templates/trees", "art/trees", "shaders"}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
+                if (!entry.is_regular_file()) continue;
+                std::ifstream file(entry.path(), std::ios::binary);
+                std::ostringstream bytes;
+                bytes << file.rdbuf();
+                files[std::filesystem::relative(entry.path(), content).generic_string()] = bytes.str();
+            }
+        }
+        library_.Load(files);
+        EXPECT_EQ(library_.ErrorCount(), 0);
+    }
+    ~ShippedSeeds() override { world_.reset(); }
+
+    /// A planting of `seed`, fully grown.
+    TreeController& Plant(const std::string& kind, const std::string& seed) {
+        TreeData* asset = library_.Get<TreeData>("assets/trees/" + kind);
+        if (!asset) throw std::runtime_error("no seed " + kind);
+        data_ = asset->Clone<TreeData>();
+        data_->randomizeSeed = false;
+        data_->seed = seed;
+        if (tree_) world_->DestroyImmediate(tree_->GetSceneObject());
+        tree_ = &Engine::Instantiate(*asset->seedTemplate);
+        tree_->data = data_.get();
+        tree_->Generate();
+        return *tree_;
+    }
+
+    Engine::ContentLibrary library_;
+    std::unique_ptr<TreeData> data_;
+    TreeController* tree_ = nullptr;
+};
+
+bool Finite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A planted tree stores only its seed and is grown again on every start, so a seed must give the
+// same tree in every build; this hash of the shapes guards that. Change it only with a reason that
+// is worth replanting every garden for.
+TEST_F(ShippedSeeds, TheSameSeedGrowsTheSameTreeInEveryBuild) {
+    std::uint32_t hash = 2166136261u;
+    auto mix = [&](Engine::Vector3 v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        hash = Engine::StringHash({reinterpret_cast<const char*>(bytes), sizeof bytes}) ^ (hash * 16777619u);
+    };
+    for (const std::string& kind : Seeds) {
+        TreeController& tree = Plant(kind, "48151623");
+        for (const Engine::Vector3& vertex : tree.mesh->vertices) mix(vertex);
+        for (const BuildPart* part : tree.tree)
+            if (const auto* leaf = dynamic_cast<const BuildLeaf*>(part)) mix(leaf->LeafPosition());
+    }
+    EXPECT_EQ(hash, 3141379565u) << "the pinned shapes changed";
+}
+
+// Every planting grows whole, with no broken vertex, and its crown fits the last level's camera:
+// a portrait view `cameraSize` half-high around `cameraOffset`.
+TEST_P(ShippedSeeds, EveryPlantingGrowsWholeAndFitsItsCamera) {
+    const std::string kind = GetParam();
+    for (int planting = 0; planting < 1000; ++planting) {
+        TreeController& tree = Plant(kind, std::to_string(planting * 7919 + 13));
+        ASSERT_FALSE(tree.tree.empty()) << planting;
+        const GrowOperation& last = *data_->growthOperations.back();
+        float halfWidth = last.cameraSize * 9.0f / 16.0f;
+        for (const BuildPart* part : tree.tree) ASSERT_EQ(part->growth, 1) << planting;
+        for (const Engine::Vector3& vertex : tree.mesh->vertices) {
+            ASSERT_TRUE(Finite(vertex)) << planting;
+            ASSERT_LE(std::abs(vertex.x), halfWidth) << planting;
+            ASSERT_LE(std::abs(vertex.y - last.cameraOffset), last.cameraSize) << planting;
+        }
+        for (const BuildPart* part : tree.tree) {
+            const auto* leaf = dynamic_cast<const BuildLeaf*>(part);
+            if (!leaf) continue;
+            Engine::Vector3 at = leaf->LeafPosition();
+            ASSERT_TRUE(Finite(at) && std::isfinite(leaf->LeafScale()) && std::isfinite(leaf->LeafRotation()))
+                << planting;
+            ASSERT_LE(std::abs(at.x) + leaf->LeafScale(), halfWidth) << planting;
+            ASSERT_LE(std::abs(at.y - last.cameraOffset) + leaf->LeafScale(), last.cameraSize) << planting;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ShippedSeeds, testing::ValuesIn(Seeds));
+
+}  // namespace
