@@ -4,18 +4,9 @@
 #include <cmath>
 
 #include "base/mathf.h"
+#include "foundation/tools/ease.h"
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
-
-namespace {
-
-// Rises past 1 and settles back: a leaf pops open.
-float BackEaseOut(float t) {
-    float u = t - 1;
-    return 1 + u * u * (1.70158f + 2.70158f * u);
-}
-
-}  // namespace
 
 BuildLeaf::BuildLeaf(TreePart& description, TreeData& tree, BuildPart* parentPart, Engine::Vector3 position,
                      Engine::Vector3 direction, float angle, float scale, Engine::Vector3 treeCenter)
@@ -54,5 +45,5 @@ void BuildLeaf::SetGrowth(float treeGrowth) {
     float flexibility = data->flexibility;
     float parentBend = parent ? parent->rotation : 0;
     leafRotation_ = turn - Engine::Mathf::Clamp(rotation, parentBend - flexibility, parentBend + flexibility);
-    leafScale_ = enabled ? BackEaseOut(growth) * defaultScale * scaleMultiplier : 0;
+    leafScale_ = enabled ? Ostrello::Ease::BackEaseOut(growth, 0, 1, 1) * defaultScale * scaleMultiplier : 0;
 }
