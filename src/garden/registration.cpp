@@ -21,7 +21,7 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<TreeBranch, TreePart>("TreeBranch");
     TypeRegistry::Add<TreeLeaf, TreePart>("TreeLeaf");
     TypeRegistry::Add<GrowOperation, Engine::Asset>("GrowOperation");
-    TypeRegistry::Add<TreeData, Ostrello::Key>("TreeData");
+    TypeRegistry::Add<TreeData, Ostrello::Entity>("TreeData");
     TypeRegistry::Add<LeafParticleSystem, Engine::Component>("LeafParticleSystem");
     TypeRegistry::Add<TreeController, Engine::Component>("TreeController");
 

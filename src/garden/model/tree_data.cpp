@@ -68,7 +68,13 @@ void TreeData::Describe(Engine::TypeBuilder<TreeData>& type) {
         .Method("AddTimeResource", &TreeData::AddTimeResource);
 }
 
+void TreeData::OnCreated() {
+    Entity::OnCreated();
+    if (ContentPath().empty()) OnAfterDeserialize();
+}
+
 void TreeData::OnAfterDeserialize() {
+    Entity::OnAfterDeserialize();
     // A repeated key is reported, and the first binding stays.
     rulesDictionary.clear();
     for (const TreeRule& rule : rules)

@@ -11,7 +11,7 @@
 #include "base/random.h"
 #include "engine/graphics/texture_2d.h"
 #include "engine/object/signal.h"
-#include "foundation/keys/key.h"
+#include "foundation/entities/entity.h"
 #include "garden/model/grow_operation.h"
 #include "garden/model/serializable_tree_data.h"
 #include "garden/model/tree_rules.h"
@@ -22,13 +22,13 @@ class TreePart;
 /// A kind of tree as designed (a seed) and, copied for a garden plot, the live model of the tree
 /// planted there: its seed and rules, its level, energy and time charges, and its stored record.
 /// The same seed and content always grow the same tree, since a plot stores only the seed.
-class TreeData : public Ostrello::Key {
+class TreeData : public Ostrello::Entity {
 public:
     static void Describe(Engine::TypeBuilder<TreeData>& type);
     static constexpr int MIN_NUTRIENT_EFFECT_CLICKS = 100;
 
     /// Rebuilds the rule and part tables from their lists (after loading, and for every copy).
-    void OnAfterDeserialize();
+    void OnAfterDeserialize() override;
 
     // Life cycle
     /// Seeds the tree: a new seed when asked for, then the random source and the noise offset.
@@ -115,7 +115,8 @@ public:
     std::optional<SerializableTreeData> saveData;
 
 protected:
-    void OnCreated() override { OnAfterDeserialize(); }
+    /// A copy (which has no content path) rebuilds its tables too; a loaded asset did on loading.
+    void OnCreated() override;
 
 private:
     Engine::Random& Source();
