@@ -121,7 +121,7 @@ TEST_F(EntityTest, DataRowsAreReadByKeyAndType) {
     EXPECT_EQ(oak.GetData<int>("size", -1), 2);
     EXPECT_EQ(oak.UnsortedData().size(), 7u);
     EXPECT_FALSE(oak.HasData(""));
-    EXPECT_EQ(oak.GetData<Engine::Color>("tint", {}), Engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(oak.GetData<Engine::Color>("tint", {}), (Engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(oak.GetData<Entity*>("kin", nullptr), &family);
     EXPECT_EQ(oak.GetData<Entity*>("none", &oak), nullptr);
     EXPECT_EQ(oak.GetData<int>("absent", 7), 7);

@@ -46,7 +46,6 @@ public:
 
 namespace {
 
-using Ostrello::ComparisonMode;
 using Ostrello::ConditionalType;
 using Ostrello::Criteria;
 using Ostrello::DynamicValue;
@@ -100,7 +99,7 @@ TEST_F(DynamicValueTest, PlainValuesTravelAsSerializedTextAndReadBack) {
                                           Engine::Vector3(1, 2, 3),
                                           Engine::Vector4(1, 2, 3, 4),
                                           Engine::Quaternion(0.5f, 0.5f, 0.5f, 0.5f),
-                                          Engine::Color(1, 0.5f, 0, 1),
+                                          Engine::Color{1, 0.5f, 0, 1},
                                           curve};
     for (const std::any& value : values) {
         DynamicValue written(value);
@@ -193,7 +192,8 @@ TEST_F(DynamicValueTest, ComparesTheCheckAgainstTheStoredValue) {
                  Ostrello::UnsupportedTypeError);
 }
 
-Criteria Criterion(ConditionalType join, const std::string& key, std::any constant, Mode mode = Mode::Equal) {
+Criteria Criterion(ConditionalType join, const std::string& key, const std::any& constant,
+                   Mode mode = Mode::Equal) {
     Criteria criteria;
     criteria.conditionalType = join;
     criteria.condition.key = key;
@@ -277,7 +277,7 @@ TEST_F(DynamicValueTest, ContentWritesAValueAsItsTypeAndTheValue) {
     ASSERT_TRUE(number && rows);
     EXPECT_EQ(std::any_cast<std::int32_t>(number->value.Value()), 3);
     ASSERT_EQ(rows->rows.size(), 6u);
-    EXPECT_EQ(std::any_cast<Engine::Color>(rows->rows[0].dynamicValue.Value()), Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(std::any_cast<Engine::Color>(rows->rows[0].dynamicValue.Value()), (Engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(std::any_cast<Engine::Vector3>(rows->rows[1].dynamicValue.Value()), Engine::Vector3(1, 2, 3));
     EXPECT_EQ(std::any_cast<std::string>(rows->rows[2].dynamicValue.Value()), "Oak");
     EXPECT_EQ(Ostrello::Boxed::ObjectOf(rows->rows[3].dynamicValue.Value()), number);

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/object/object.h"
+
 namespace Engine {
-class Object;
 class TypeInfo;
 }  // namespace Engine
 
