@@ -199,6 +199,9 @@ TEST_F(ApplicationTest, TaskGroupsReportProgressAndTheFirstUnfinishedMessage) {
     EXPECT_EQ(TaskObserver::GetTaskMessage("Loading"), "");
     Engine::SceneObject& object = Create("Tasks");
     Steps& done = object.AddComponent<Steps>();
+    TaskObserver::RegisterTask(done);
+    EXPECT_EQ(TaskObserver::GetLoadedPercent("Loading"), 0);  // 0 of 0 steps
+    TaskObserver::DeregisterTask(done);
     Steps& half = object.AddComponent<Steps>();
     Steps& most = object.AddComponent<Steps>();
     done.message = "done", done.total = 2, done.completed = 2;

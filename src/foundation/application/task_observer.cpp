@@ -52,12 +52,16 @@ std::string TaskObserver::GetTaskMessage(std::string_view taskKey) {
 float TaskObserver::GetLoadedPercent(std::string_view taskKey) {
     long long completed = 0;
     long long total = 0;
+    bool any = false;
     for (const auto& task : Group(taskKey)) {
         if (!task) continue;
+        any = true;
         completed += task->CompletedTasks();
         total += task->TotalTasks();
     }
-    if (total == 0) return 1;
+    if (!any) return 1;
+    // Tasks with no steps at all (a loading screen held up by hand) have loaded nothing yet.
+    if (total == 0) return 0;
     return static_cast<float>(completed) / static_cast<float>(total);
 }
 

@@ -28,7 +28,8 @@ public:
     static void DeregisterTask(ITask& task);
     /// The message of the first unfinished task of the group, or the empty text.
     static std::string GetTaskMessage(std::string_view taskKey);
-    /// The group's completed steps over its total steps; 1 for a group with no steps.
+    /// The group's completed steps over its total steps; 1 for a group with no tasks, 0 for tasks
+    /// with no steps.
     static float GetLoadedPercent(std::string_view taskKey);
     static int GetTaskCount(std::string_view taskKey);
 
