@@ -4,11 +4,18 @@
 #include "engine/object/type_registry.h"
 #include "foundation/application/cache_behaviour.h"
 #include "foundation/application/fast_behaviour.h"
+#include "foundation/display/display_behaviour.h"
 #include "services/pooling/pool.h"
 #include "services/pooling/poolable.h"
+#include "services/scenes/loading_display.h"
 #include "services/scenes/scene_builder.h"
 #include "services/scenes/scene_controls.h"
+#include "services/scenes/scene_events.h"
 #include "services/scenes/scene_field.h"
+#include "services/scenes/scene_filter.h"
+#include "services/scenes/scene_quickload.h"
+#include "services/scenes/scene_text.h"
+#include "services/state_method.h"
 
 namespace Ostrello {
 
@@ -23,6 +30,15 @@ void RegisterServicesTypes() {
     TypeRegistry::AddRecord<SceneField>("SceneField");
     TypeRegistry::Add<SceneControls, Engine::Asset>("SceneControls");
     TypeRegistry::Add<SceneBuilder, Engine::Component>("SceneBuilder");
+    TypeRegistry::AddEnum<StateMethod>(
+        "StateMethod",
+        {{"Disable", StateMethod::Disable}, {"Destroy", StateMethod::Destroy}, {"None", StateMethod::None}});
+    TypeRegistry::Add<LoadingDisplay, DisplayBehaviour>("LoadingDisplay");
+    TypeRegistry::Add<SceneEvents, Engine::Component>("SceneEvents");
+    TypeRegistry::Add<SceneFilter, Engine::Component>("SceneFilter");
+    TypeRegistry::Add<SceneQuickload, Engine::Component>("SceneQuickload");
+    TypeRegistry::AddRecord<SceneText::SceneTextConversion>("SceneText.SceneTextConversion");
+    TypeRegistry::Add<SceneText, Engine::Component>("SceneText");
 }
 
 }  // namespace Ostrello
