@@ -8,6 +8,11 @@ namespace Engine {
 /// on. One per run (`World::RunStatic`); the frame loop ends when `quitRequested` is set.
 struct Device {
     bool quitRequested = false;
+    /// How often `CollectMemory` has run in this run.
+    int memoryCollections = 0;
+
+    /// Gives the memory that the program has freed back to the system.
+    void CollectMemory();
 
     /// The current run's device.
     static Device& Current();
