@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/scene/world.h"
 #include "foundation/registration.h"
 #include "platform/clock.h"
+#include "services/events/event_handler_basic.h"
+#include "services/events/global_event.h"
 #include "services/pooling/pool_manager.h"
 #include "services/pooling/spawnable.h"
 #include "services/registration.h"
@@ -61,5 +64,27 @@ void PoolSpawnKill(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
 }
 BENCHMARK(PoolSpawnKill);
+
+// A raise of a global event to ten handlers, with its call log off.
+void GlobalEventRaise(benchmark::State& state) {
+    ServicesRun run;
+    Ostrello::GlobalEvent event;
+    event.name = "Bloom";
+    event.debug = false;
+    Engine::SceneObject& owner = run.world->ActiveScene()->CreateObject("Owner");
+    int heard = 0;
+    std::vector<std::unique_ptr<Ostrello::EventHandlerBasic>> handlers;
+    for (int i = 0; i < 10; ++i) {
+        handlers.push_back(std::make_unique<Ostrello::EventHandlerBasic>(event));
+        handlers.back()->Initialize(owner, {[&heard](const std::any&) { ++heard; }});
+    }
+    std::uint64_t before = Bench::Allocations();
+    for (auto _ : state) {
+        event.InvokeGlobal();
+        benchmark::DoNotOptimize(heard);
+    }
+    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+}
+BENCHMARK(GlobalEventRaise);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/registration.h"
 
+#include "engine/animation/state_machine_behaviour.h"
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "engine/startup_hooks.h"
@@ -7,6 +8,15 @@
 #include "foundation/application/fast_behaviour.h"
 #include "foundation/display/display_behaviour.h"
 #include "foundation/keys/key.h"
+#include "services/events/activator.h"
+#include "services/events/animation_state_events.h"
+#include "services/events/event_agent.h"
+#include "services/events/event_forwarding.h"
+#include "services/events/event_handler_advanced.h"
+#include "services/events/event_handler_basic.h"
+#include "services/events/global_event.h"
+#include "services/events/lifecycle_events.h"
+#include "services/events/overlap_event.h"
 #include "services/pooling/pool.h"
 #include "services/pooling/poolable.h"
 #include "services/scenes/loading_display.h"
@@ -26,11 +36,36 @@
 #include "services/settings/safe_area_canvas.h"
 #include "services/settings/specific_objects.h"
 #include "services/state_method.h"
+#include "services/timing/global_time.h"
+#include "services/timing/scene_object_time.h"
+#include "services/timing/time_scale_control.h"
 
 namespace Ostrello {
 
 void RegisterServicesTypes() {
     using Engine::TypeRegistry;
+
+    TypeRegistry::AddRecord<GlobalEvent::EventCallLog>("GlobalEvent.EventCallLog");
+    TypeRegistry::Add<GlobalEvent, Key>("GlobalEvent");
+    TypeRegistry::AddRecord<EventHandlerBasic>("EventHandlerBasic");
+    TypeRegistry::AddRecord<EventHandlerAdvanced>("EventHandlerAdvanced");
+    TypeRegistry::Add<EventAgent, CacheBehaviour>("EventAgent");
+    TypeRegistry::Add<EventBoradcaster, Engine::Component>("EventBoradcaster");
+    TypeRegistry::Add<EventPropagator, Engine::Component>("EventPropagator");
+    TypeRegistry::Add<Activator, DisplayBehaviour>("Activator");
+    TypeRegistry::AddEnum<LifecycleEventType>("LifecycleEventType",
+                                              {{"OnCreated", LifecycleEventType::OnCreated},
+                                               {"OnStarted", LifecycleEventType::OnStarted},
+                                               {"OnEnabled", LifecycleEventType::OnEnabled},
+                                               {"OnSpawn", LifecycleEventType::OnSpawn},
+                                               {"OnDisabled", LifecycleEventType::OnDisabled},
+                                               {"OnDestroyed", LifecycleEventType::OnDestroyed},
+                                               {"OnKill", LifecycleEventType::OnKill}});
+    TypeRegistry::AddRecord<LifecycleEvent>("LifecycleEvent");
+    TypeRegistry::Add<LifecycleEvents, Engine::Component>("LifecycleEvents");
+    TypeRegistry::AddRecord<Events::Trigger>("Events.Trigger");
+    TypeRegistry::Add<AnimationStateEvents, Engine::StateMachineBehaviour>("AnimationStateEvents");
+    TypeRegistry::Add<OverlapEvent, Engine::Component>("OverlapEvent");
 
     TypeRegistry::AddEnum<Pool::HideMode>(
         "Pool.HideMode", {{"DISABLE", Pool::HideMode::DISABLE}, {"POSITION", Pool::HideMode::POSITION}});
@@ -67,6 +102,12 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<EnvironmentSpecificObject, Engine::Component>("EnvironmentSpecificObject");
     TypeRegistry::Add<ConstantMovement, Engine::Component>("ConstantMovement");
 
+    TypeRegistry::Add<GlobalTime, Engine::Asset>("GlobalTime");
+    TypeRegistry::Add<SceneObjectTime, Engine::Component>("SceneObjectTime");
+    TypeRegistry::Add<TimeScaleControl, Engine::Component>("TimeScaleControl");
+
+    Engine::StartupHooks::Add("GlobalTime.RecordDefaultDeltaTime",
+                              [] { GlobalTime::RecordDefaultDeltaTime(); });
     Engine::StartupHooks::Add("ApplicationUtilities.RestoreOrientation",
                               [] { ApplicationUtilities::RestoreOrientation(); });
 }
