@@ -177,6 +177,13 @@ TEST_F(Lifecycle, CallsByNameReachEveryComponentThatHasTheOperation) {
     EXPECT_TRUE(object.SendMessage("Add", &amount));
     EXPECT_EQ(one.total + two.total, 10);
     EXPECT_FALSE(object.SendMessage("Missing"));
+
+    // With the argument's type known, an operation that takes another type is passed over.
+    const float fraction = 0.5f;
+    EXPECT_FALSE(object.BroadcastMessage("Add", Engine::ValueTypeOf<float>(), &fraction));
+    EXPECT_TRUE(object.BroadcastMessage("Add", Engine::ValueTypeOf<int>(), &amount));
+    EXPECT_TRUE(object.SendMessage("Ping", Engine::ValueTypeOf<float>(), &fraction));
+    EXPECT_EQ(one.total + two.total, 20);
 }
 
 TEST_F(Lifecycle, RunStaticsBelongToTheWorld) {

@@ -217,11 +217,36 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Component> replacement) {
 }
 
 bool SceneObject::SendMessage(std::string_view method, const void* argument) {
+    return Send(method, nullptr, argument);
+}
+
+bool SceneObject::BroadcastMessage(std::string_view method, const void* argument) {
+    return Broadcast(method, nullptr, argument);
+}
+
+bool SceneObject::SendMessage(std::string_view method, const ValueType& argumentType, const void* argument) {
+    return Send(method, &argumentType, argument);
+}
+
+bool SceneObject::BroadcastMessage(std::string_view method, const ValueType& argumentType,
+                                   const void* argument) {
+    return Broadcast(method, &argumentType, argument);
+}
+
+namespace {
+bool Takes(const MethodInfo& method, const ValueType& argumentType) {
+    if (method.parameter == &argumentType) return true;
+    return method.parameter->kind == ValueKind::Reference && argumentType.kind == ValueKind::Reference;
+}
+}  // namespace
+
+bool SceneObject::Send(std::string_view method, const ValueType* argumentType, const void* argument) {
     bool handled = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
         const MethodInfo* found = component.GetType().FindMethod(method);
         if (!found || (found->parameter && !argument)) continue;
+        if (found->parameter && argumentType && !Takes(*found, *argumentType)) continue;
         handled = true;
         try {
             found->Invoke(component, argument);
@@ -232,10 +257,10 @@ bool SceneObject::SendMessage(std::string_view method, const void* argument) {
     return handled;
 }
 
-bool SceneObject::BroadcastMessage(std::string_view method, const void* argument) {
-    bool handled = SendMessage(method, argument);
+bool SceneObject::Broadcast(std::string_view method, const ValueType* argumentType, const void* argument) {
+    bool handled = Send(method, argumentType, argument);
     for (std::size_t i = 0; i < children_.size(); ++i)
-        handled |= children_[i]->BroadcastMessage(method, argument);
+        handled |= children_[i]->Broadcast(method, argumentType, argument);
     return handled;
 }
 

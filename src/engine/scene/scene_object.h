@@ -103,6 +103,11 @@ public:
     bool SendMessage(std::string_view method, const void* argument = nullptr);
     /// The same over this object and all its descendants.
     bool BroadcastMessage(std::string_view method, const void* argument = nullptr);
+    /// The same with an argument of a known type: an operation whose parameter is of another type
+    /// is passed over, as if it had another name. Any object suits an operation that takes one of
+    /// some class, which checks the class itself.
+    bool SendMessage(std::string_view method, const ValueType& argumentType, const void* argument);
+    bool BroadcastMessage(std::string_view method, const ValueType& argumentType, const void* argument);
 
     /// Kept as scene content that receives no hooks: a template, or a scene not yet instantiated.
     bool IsDormant() const { return dormant_; }
@@ -118,6 +123,8 @@ private:
     static T* Cast(Component* component) {
         return dynamic_cast<T*>(component);
     }
+    bool Send(std::string_view method, const ValueType* argumentType, const void* argument);
+    bool Broadcast(std::string_view method, const ValueType* argumentType, const void* argument);
     void AttachChild(std::unique_ptr<SceneObject> child, std::size_t index);
     std::unique_ptr<SceneObject> DetachFromParent();
     void ReplaceTransform(std::unique_ptr<Component> transform);
