@@ -1,5 +1,63 @@
 #include "animals/registration.h"
 
+#include "animals/behaviour_tree/composite_node.h"
+#include "animals/behaviour_tree/decorator_node.h"
+#include "animals/behaviour_tree/leaf_node.h"
+#include "animals/behaviour_tree/node_tree.h"
+#include "animals/behaviour_tree/nodes/agent_leaves.h"
+#include "animals/behaviour_tree/nodes/composites.h"
+#include "animals/behaviour_tree/nodes/decorators.h"
+#include "animals/behaviour_tree/nodes/filter.h"
+#include "animals/behaviour_tree/nodes/tester.h"
+#include "animals/behaviour_tree/nodes/waits.h"
+#include "animals/behaviour_tree/tree_connector.h"
+#include "animals/behaviour_tree/utility_machine.h"
+#include "animals/memory/ai_machine.h"
+#include "animals/memory/dynamic_value_filter.h"
 #include "engine/object/type_registry.h"
 
-void RegisterAnimalTypes() {}
+namespace {
+
+// The framework's behaviour trees and agent memory.
+void RegisterBehaviourTypes() {
+    using namespace Ostrello;
+    using Engine::TypeRegistry;
+
+    TypeRegistry::AddRecord<DynamicValueFilter>("DynamicValueFilter");
+    TypeRegistry::Add<AIMachine, Engine::Component>("AIMachine");
+    TypeRegistry::AddRecord<UtilityMachine::Primer>("UtilityMachine.Primer");
+    TypeRegistry::Add<UtilityMachine, AIMachine>("UtilityMachine");
+
+    TypeRegistry::AddEnum<Node::ExitCondition>("Node.ExitCondition",
+                                               {{"NONE", Node::ExitCondition::NONE},
+                                                {"FAIL", Node::ExitCondition::FAIL},
+                                                {"SUCCESS", Node::ExitCondition::SUCCESS}});
+    TypeRegistry::AddEnum<CompositeNode::SortMethod>("CompositeNode.SortMethod",
+                                                     {{"NONE", CompositeNode::SortMethod::NONE},
+                                                      {"RANDOM", CompositeNode::SortMethod::RANDOM},
+                                                      {"HEURISTICS", CompositeNode::SortMethod::HEURISTICS}});
+    TypeRegistry::Add<Node, Engine::Asset>("Node");
+    TypeRegistry::Add<LeafNode, Node>("LeafNode");
+    TypeRegistry::Add<CompositeNode, Node>("CompositeNode");
+    TypeRegistry::Add<DecoratorNode, Node>("DecoratorNode");
+    TypeRegistry::Add<NodeTree, DecoratorNode>("NodeTree");
+    TypeRegistry::Add<TreeConnector, LeafNode>("TreeConnector");
+
+    TypeRegistry::Add<Sequence, CompositeNode>("Sequence");
+    TypeRegistry::Add<Selector, CompositeNode>("Selector");
+    TypeRegistry::Add<Splitter, CompositeNode>("Splitter");
+    TypeRegistry::Add<Filter, DecoratorNode>("Filter");
+    TypeRegistry::Add<Inverter, DecoratorNode>("Inverter");
+    TypeRegistry::Add<Repeater, DecoratorNode>("Repeater");
+    TypeRegistry::Add<Succeeder, DecoratorNode>("Succeeder");
+    TypeRegistry::Add<Throttle, DecoratorNode>("Throttle");
+    TypeRegistry::Add<Wait, LeafNode>("Wait");
+    TypeRegistry::Add<Pause, LeafNode>("Pause");
+    TypeRegistry::Add<Tester, LeafNode>("Tester");
+    TypeRegistry::Add<Animate, LeafNode>("Animate");
+    TypeRegistry::Add<SendMessage, LeafNode>("SendMessage");
+}
+
+}  // namespace
+
+void RegisterAnimalTypes() { RegisterBehaviourTypes(); }
