@@ -14,6 +14,8 @@
 #include "animals/behaviour_tree/utility_machine.h"
 #include "animals/memory/ai_machine.h"
 #include "animals/memory/dynamic_value_filter.h"
+#include "animals/planner/action_node.h"
+#include "animals/planner/action_planner.h"
 #include "engine/object/type_registry.h"
 
 namespace {
@@ -56,6 +58,9 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Add<Tester, LeafNode>("Tester");
     TypeRegistry::Add<Animate, LeafNode>("Animate");
     TypeRegistry::Add<SendMessage, LeafNode>("SendMessage");
+
+    TypeRegistry::Add<ActionNode, LeafNode>("ActionNode");
+    TypeRegistry::Add<ActionPlanner, CompositeNode>("ActionPlanner");
 }
 
 }  // namespace
