@@ -16,6 +16,11 @@
 #include "animals/memory/dynamic_value_filter.h"
 #include "animals/planner/action_node.h"
 #include "animals/planner/action_planner.h"
+#include "animals/sensors/dynamic_sensor.h"
+#include "animals/sensors/global_sensor.h"
+#include "animals/sensors/range_filters.h"
+#include "animals/sensors/sensor.h"
+#include "animals/sensors/status_effect.h"
 #include "engine/object/type_registry.h"
 
 namespace {
@@ -61,6 +66,13 @@ void RegisterBehaviourTypes() {
 
     TypeRegistry::Add<ActionNode, LeafNode>("ActionNode");
     TypeRegistry::Add<ActionPlanner, CompositeNode>("ActionPlanner");
+
+    TypeRegistry::Add<Sensor, Engine::Component>("Sensor");
+    TypeRegistry::Add<DynamicSensor, Sensor>("DynamicSensor");
+    TypeRegistry::Add<GlobalSensor, Sensor>("GlobalSensor");
+    TypeRegistry::Add<SmellFilter, Engine::Asset>("SmellFilter");
+    TypeRegistry::Add<SoundFilter, Engine::Asset>("SoundFilter");
+    TypeRegistry::Add<StatusEffect, Key>("StatusEffect");
 }
 
 }  // namespace
