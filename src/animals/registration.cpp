@@ -16,11 +16,13 @@
 #include "animals/memory/dynamic_value_filter.h"
 #include "animals/planner/action_node.h"
 #include "animals/planner/action_planner.h"
+#include "animals/sensors/damager.h"
 #include "animals/sensors/dynamic_sensor.h"
 #include "animals/sensors/global_sensor.h"
 #include "animals/sensors/range_filters.h"
 #include "animals/sensors/sensor.h"
 #include "animals/sensors/status_effect.h"
+#include "animals/sensors/targeter.h"
 #include "engine/object/type_registry.h"
 
 namespace {
@@ -63,6 +65,7 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Add<Tester, LeafNode>("Tester");
     TypeRegistry::Add<Animate, LeafNode>("Animate");
     TypeRegistry::Add<SendMessage, LeafNode>("SendMessage");
+    TypeRegistry::Add<Wander, LeafNode>("Wander");
 
     TypeRegistry::Add<ActionNode, LeafNode>("ActionNode");
     TypeRegistry::Add<ActionPlanner, CompositeNode>("ActionPlanner");
@@ -73,6 +76,11 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Add<SmellFilter, Engine::Asset>("SmellFilter");
     TypeRegistry::Add<SoundFilter, Engine::Asset>("SoundFilter");
     TypeRegistry::Add<StatusEffect, Key>("StatusEffect");
+    TypeRegistry::Add<Targeter, LeafNode>("Targeter");
+    TypeRegistry::AddEnum<Damager::DamageMethod>("Damager.DamageMethod",
+                                                 {{"OVERLAP_SPHERE", Damager::DamageMethod::OVERLAP_SPHERE},
+                                                  {"RAYCAST", Damager::DamageMethod::RAYCAST}});
+    TypeRegistry::Add<Damager, Engine::Component>("Damager");
 }
 
 }  // namespace

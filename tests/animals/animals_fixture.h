@@ -8,7 +8,13 @@
 #include "animals/behaviour_tree/utility_machine.h"
 #include "animals/registration.h"
 #include "engine/content/content_library.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/cloner.h"
+#include "engine/scene/transform.h"
 #include "engine/world_fixture.h"
+#include "foundation/entities/entity.h"
+#include "foundation/entities/identification.h"
 #include "foundation/registration.h"
 #include "garden/registration.h"
 #include "services/registration.h"
@@ -70,6 +76,25 @@ protected:
         machine.Initialize();
         machine.SetEnabled(false);
         return machine;
+    }
+
+    /// The component T of a new copy of the template at `path`.
+    template <class T>
+    T& Placed(const std::string& path) {
+        return *Engine::Instantiate(*library_.Template(path)).GetComponent<T>();
+    }
+
+    /// A small body at `at` that only the test moves, identified as the entity at `entity` if any.
+    Engine::SceneObject& Body(const std::string& name, Engine::Vector3 at, const char* entity = nullptr) {
+        Engine::SceneObject& object = Create(name);
+        object.GetTransform().SetPosition(at);
+        object.AddComponent<Engine::SphereCollider>().SetRadius(0.25f);
+        auto& body = object.AddComponent<Engine::Rigidbody>();
+        body.SetKinematic(true);
+        body.SetUseGravity(false);
+        if (entity)
+            object.AddComponent<Ostrello::Identification>().SetKey(library_.Find<Ostrello::Entity>(entity));
+        return object;
     }
 
     static int Tick(Ostrello::UtilityMachine& machine) { return machine.MasterNode()->Process(); }

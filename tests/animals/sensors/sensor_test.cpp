@@ -10,7 +10,6 @@
 #include "animals/sensors/status_effect.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/cloner.h"
 #include "engine/scene/transform.h"
 #include "foundation/entities/entity.h"
 #include "foundation/entities/identification.h"
@@ -54,10 +53,6 @@ protected:
                "name: Lookout\ncomponents:\n  - SphereCollider: {isTrigger: true, radius: 5}\n"
                "  - GlobalSensor: {key: keys/birds}"}});
     }
-    template <class T>
-    T& Placed(const std::string& path) {
-        return *Engine::Instantiate(*library_.Template(path)).GetComponent<T>();
-    }
 
     template <class T = Ostrello::Sensor>
     T& MakeSensor(const std::string& name, float radius = 5) {
@@ -67,18 +62,9 @@ protected:
         volume.SetRadius(radius);
         return object.AddComponent<T>();
     }
-    /// A small body of `entity` at `at`, moved only by the test.
     Identification& Visitor(const std::string& name, Engine::Vector3 at,
                             const std::string& entity = "entities/wren") {
-        Engine::SceneObject& object = Create(name);
-        object.GetTransform().SetPosition(at);
-        object.AddComponent<Engine::SphereCollider>().SetRadius(0.25f);
-        auto& body = object.AddComponent<Engine::Rigidbody>();
-        body.SetKinematic(true);
-        body.SetUseGravity(false);
-        auto& id = object.AddComponent<Identification>();
-        id.SetKey(library_.Find<Ostrello::Entity>(entity));
-        return id;
+        return *Body(name, at, entity.c_str()).GetComponent<Identification>();
     }
     void Physics(int steps = 2) { Step(steps, 0.02); }
     static std::vector<Identification*> Seen(Ostrello::Sensor& sensor) {

@@ -3,7 +3,9 @@
 #include <any>
 
 #include "base/color.h"
+#include "base/log.h"
 #include "base/maths.h"
+#include "engine/shared_random.h"
 #include "foundation/values/boxed.h"
 
 namespace Ostrello {
@@ -73,6 +75,26 @@ int SendMessage::Tick() {
     else
         agent.SendMessage(methodName, *argument.type, argument.address);
     return SUCCESS;
+}
+
+void Wander::Describe(Engine::TypeBuilder<Wander>& type) { type.Field("range", &Wander::range); }
+
+int Wander::Tick() {
+    if (!movement) return FAIL;
+    Engine::Random& random = Engine::SharedRandom();
+    const Engine::Vector2 direction = random.OnUnitCircle();
+    const float distance = random.Range(range.x, range.y);
+    movement->Move(Target(Engine::Vector3(distance * direction.x, 0, distance * direction.y)));
+    return SUCCESS;
+}
+
+void Wander::Initialize() {
+    movement = machine->GetSceneObject().GetComponent<IMovement>();
+    if (!movement)
+        Engine::Log::Error(
+            "AI Utility Machine on {} does not contain a IMovement component, so Wander AI Controller will "
+            "not work",
+            machine->GetSceneObject().name);
 }
 
 }  // namespace Ostrello

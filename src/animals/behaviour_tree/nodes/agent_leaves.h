@@ -4,6 +4,7 @@
 
 #include "animals/behaviour_tree/leaf_node.h"
 #include "engine/animation/animator.h"
+#include "foundation/gameplay/movement.h"
 #include "foundation/values/dynamic_value.h"
 
 namespace Ostrello {
@@ -34,6 +35,20 @@ public:
     bool broadcastMessage = false;
     bool includeParam = false;
     DynamicValue parameter;
+};
+
+/// Orders the agent's mover to a random point between `range.x` and `range.y` away from the world
+/// origin, on the ground plane, and succeeds at once without waiting for the move.
+class Wander : public LeafNode {
+public:
+    static void Describe(Engine::TypeBuilder<Wander>& type);
+
+    /// Fails when the agent has no mover.
+    int Tick() override;
+    void Initialize() override;
+
+    Engine::Vector2 range{10, 20};  // least and greatest distance, world units
+    Engine::Ref<IMovement> movement;
 };
 
 }  // namespace Ostrello

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/shared_random.h"
 #include "engine/scene/time.h"
+#include "engine/shared_random.h"
 
 namespace Ostrello {
 
