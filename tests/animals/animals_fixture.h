@@ -50,6 +50,9 @@ public:
 /// A running world with the game's classes registered, content of the test's own, and agents that
 /// run trees from it.
 class AnimalsTest : public WorldTest {
+public:
+    ~AnimalsTest() override { world_.reset(); }  // agents go before the trees they cloned
+
 protected:
     AnimalsTest() {
         Ostrello::RegisterFoundationTypes();
@@ -58,8 +61,6 @@ protected:
         RegisterAnimalTypes();
         Engine::TypeRegistry::Add<ScriptedLeaf, Ostrello::LeafNode>("ScriptedLeaf");
     }
-    ~AnimalsTest() override { world_.reset(); }  // agents go before the trees they cloned
-
     /// Loads content that must have no errors.
     void Load(const Engine::ContentFiles& files) {
         library_.Load(files);

@@ -13,7 +13,6 @@ namespace {
 
 using Ostrello::AIMachine;
 using Ostrello::ComparisonMode;
-using Ostrello::DynamicValue;
 using Ostrello::DynamicValueFilter;
 using Ostrello::InvalidConversionError;
 using Ostrello::RuntimeType;

@@ -65,7 +65,6 @@ public:
 
 namespace {
 
-using Ostrello::Identification;
 using Ostrello::Node;
 using Ostrello::UtilityMachine;
 
