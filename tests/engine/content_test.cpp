@@ -177,6 +177,28 @@ TEST_F(Content, AssetsReferToEachOtherInEitherOrderBeforeTheirHooksRun) {
     EXPECT_EQ(library_.ErrorCount(), 1);
 }
 
+TEST_F(Content, ADataAssetMayBeWrittenInsideAnotherWhereAReferenceGoes) {
+    library_.Load({
+        {"assets/outer.yaml",
+         "Score: {maxValue: 1, partner: {Score: {maxValue: 2, partner: {Score: {maxValue: 3}}}}}"},
+        {"assets/wrong.yaml", "Score: {partner: {Blob: {}}}"},
+        {"assets/unknown.yaml", "Score:\n  partner: {Nothing: {}}"},
+    });
+    Score* outer = library_.Get<Score>("assets/outer");
+    ASSERT_TRUE(outer && outer->partner && outer->partner->partner);
+    EXPECT_EQ(outer->partner->maxValue, 2);
+    EXPECT_EQ(outer->partner->partner->maxValue, 3);
+    EXPECT_EQ(outer->partner->ContentPath(), "assets/outer#1");
+    EXPECT_EQ(outer->partner->partner.Get(), library_.Find<Score>("assets/outer#2"));
+    EXPECT_EQ(outer->partner->name, "outer#1");
+    EXPECT_EQ(outer->partner->partnerSeenWhenLoaded,
+              "assets/outer#2");  // its hooks ran after every field was in
+
+    EXPECT_EQ(library_.ErrorCount(), 2);
+    EXPECT_TRUE(log_.Contains(Level::Error, "assets/wrong.yaml:1: a Blob is not a Score"));
+    EXPECT_TRUE(log_.Contains(Level::Error, "assets/unknown.yaml:2: unknown class 'Nothing'"));
+}
+
 TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
     library_.Load({
         {"assets/hex.yaml",

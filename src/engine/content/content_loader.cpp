@@ -60,6 +60,7 @@ struct ContentLoader::PendingAsset {
     YAML::Node document;
     Asset* asset = nullptr;
     YAML::Node fields;
+    int embedded = 0;  // assets written inside this file so far
 };
 
 struct ContentLoader::TemplateFile {
@@ -103,15 +104,8 @@ void ContentLoader::Load(const ContentFiles& files) {
     for (auto& [path, templateFile] : templateFiles_)
         if (templateFile->state == TemplateFile::State::Waiting)
             CompleteTemplate(path, templateFile->file, 0, 0);
-    for (auto& pending : pendingAssets_) {
-        if (!pending->asset) continue;
-        ValueReader reader([&](int line, const std::string& what) { Report(pending->file, line, what); },
-                           [&](std::string_view path, int line) {
-                               return Resolve(path, pending->file, line, nullptr, nullptr);
-                           });
-        reader.ReadFields(pending->asset->GetType(), static_cast<Object*>(pending->asset), pending->fields,
-                          0);
-    }
+    for (auto& pending : pendingAssets_)
+        if (pending->asset) ReadAssetFields(*pending, *pending->asset, pending->fields, 0);
     if (auto buildList = files.find(BuildListFile); buildList != files.end())
         ReadBuildList(buildList->first, buildList->second);
     for (const std::string& name : newScenes_) {
@@ -199,6 +193,33 @@ void ContentLoader::MakeAsset(PendingAsset& pending) {
     library_.assetsByPath_[contentPath] = asset.get();
     loaded_.push_back(asset.get());
     library_.assets_.push_back(std::move(asset));
+}
+
+void ContentLoader::ReadAssetFields(PendingAsset& pending, Asset& asset, const YAML::Node& fields,
+                                    int depth) {
+    ValueReader reader(
+        [&](int line, const std::string& what) { Report(pending.file, line, what); },
+        [&](std::string_view path, int line) { return Resolve(path, pending.file, line, nullptr, nullptr); },
+        [&](const YAML::Node& entry, int entryDepth) -> Object* {
+            return MakeEmbeddedAsset(pending, entry, entryDepth);
+        });
+    reader.ReadFields(asset.GetType(), static_cast<Object*>(&asset), fields, depth);
+}
+
+Asset* ContentLoader::MakeEmbeddedAsset(PendingAsset& pending, const YAML::Node& entry, int depth) {
+    const TypeInfo* type = ClassOf(entry, TypeRegistry::Of<Asset>(), pending.file, "data asset");
+    if (!type) return nullptr;
+    const std::string number = std::to_string(++pending.embedded);
+    std::unique_ptr<Asset> asset(static_cast<Asset*>(type->Create().release()));
+    asset->name = FileName(pending.file) + "#" + number;
+    const std::string contentPath = pending.asset->ContentPath() + "#" + number;
+    AssetHooks::SetContentPath(*asset, contentPath);
+    Asset& made = *asset;
+    library_.assetsByPath_[contentPath] = asset.get();
+    loaded_.push_back(asset.get());
+    library_.assets_.push_back(std::move(asset));
+    ReadAssetFields(pending, made, entry.begin()->second, depth);
+    return &made;
 }
 
 const TypeInfo* ContentLoader::ClassOf(const YAML::Node& entry, const TypeInfo& base, const std::string& file,

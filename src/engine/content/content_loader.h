@@ -41,6 +41,10 @@ private:
     void Report(const std::string& file, int line, const std::string& what);
     void AddFile(const std::string& path, const std::string& bytes);
     void MakeAsset(PendingAsset& pending);
+    /// A data asset written inside `pending`'s file, named after the file and a count.
+    Asset* MakeEmbeddedAsset(PendingAsset& pending, const YAML::Node& entry, int depth);
+    /// Reads `fields` into `asset`, a data asset of `pending`'s file.
+    void ReadAssetFields(PendingAsset& pending, Asset& asset, const YAML::Node& fields, int depth);
     /// The class of a {Class: fields} entry, when it is a `base` that content can make.
     const TypeInfo* ClassOf(const YAML::Node& entry, const TypeInfo& base, const std::string& file,
                             const std::string& kind);

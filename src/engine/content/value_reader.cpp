@@ -312,7 +312,7 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
         case ValueKind::Gradient:
             return ReadGradient(node, *static_cast<Gradient*>(value));
         case ValueKind::Reference:
-            return ReadReference(type, value, node);
+            return ReadReference(type, value, node, depth);
         case ValueKind::List: {
             if (node.IsNull()) {
                 type.listResize(value, 0);
@@ -354,8 +354,15 @@ bool ValueReader::ReadForm(const ContentForm& form, void* value, const YAML::Nod
     return true;
 }
 
-bool ValueReader::ReadReference(const ValueType& type, void* value, const YAML::Node& node) const {
+bool ValueReader::ReadReference(const ValueType& type, void* value, const YAML::Node& node, int depth) const {
     if (node.IsNull()) return type.setReference(value, nullptr);
+    if (node.IsMap() && embed_) {
+        if (depth >= MaxContentDepth) return Fail(node, TooDeep());
+        Object* object = embed_(node, depth + 1);
+        if (!object) return false;
+        if (type.setReference(value, object)) return true;
+        return Fail(node, "a " + object->GetType().name + " is not a " + TargetName(type));
+    }
     if (!node.IsScalar())
         return Fail(node, "expected a path to a " + TargetName(type) + ", found " + Found(node));
     const std::string& path = node.Scalar();

@@ -29,8 +29,12 @@ public:
     using Report = std::function<void(int line, const std::string& what)>;
     /// The object a reference path names; null once the reason has been reported.
     using Resolve = std::function<Object*(std::string_view path, int line)>;
+    /// A data asset written in place of a reference, `{Class: {fields}}`, made and read; null once
+    /// the reason has been reported.
+    using Embed = std::function<Object*(const YAML::Node& entry, int depth)>;
 
-    ValueReader(Report report, Resolve resolve) : report_(std::move(report)), resolve_(std::move(resolve)) {}
+    ValueReader(Report report, Resolve resolve, Embed embed = {})
+        : report_(std::move(report)), resolve_(std::move(resolve)), embed_(std::move(embed)) {}
 
     /// Reads a mapping of field names to values into `self` (as the field accessors take it).
     void ReadFields(const TypeInfo& type, void* self, const YAML::Node& fields, int depth) const;
@@ -44,7 +48,7 @@ public:
 private:
     bool ReadField(const FieldInfo& field, void* self, const YAML::Node& node, int depth) const;
     bool ReadForm(const ContentForm& form, void* value, const YAML::Node& node, int depth) const;
-    bool ReadReference(const ValueType& type, void* value, const YAML::Node& node) const;
+    bool ReadReference(const ValueType& type, void* value, const YAML::Node& node, int depth = 0) const;
     bool ReadCurve(const YAML::Node& node, AnimationCurve& out) const;
     bool ReadGradient(const YAML::Node& node, Gradient& out) const;
     bool ReadEvent(const ValueType& type, void* value, const YAML::Node& node, int depth) const;
@@ -53,6 +57,7 @@ private:
 
     Report report_;
     Resolve resolve_;
+    Embed embed_;
 };
 
 }  // namespace Engine
