@@ -98,6 +98,27 @@ TEST_F(BehaviourTreeTest, EachAgentRunsItsOwnCloneListedDepthFirst) {
     EXPECT_TRUE(second.MasterNode()->Nodes().front());
 }
 
+TEST_F(BehaviourTreeTest, ATreeMayBeWrittenInOneFile) {
+    Load({{"ai/peck.yaml", "ScriptedLeaf: {displayName: Peck}"},
+          {"ai/wren.yaml",
+           "NodeTree:\n"
+           "  child:\n"
+           "    Sequence:\n"
+           "      nodes:\n"
+           "        - Filter:\n"
+           "            rect: [0, 0, 0, 0]\n"
+           "            exitConditions: [{key: Seeds, compareMode: GreaterThan, value: {int: 1}}]\n"
+           "            child: ai/peck\n"
+           "        - Wait: {time: 2, rect: [0, 100, 0, 0]}\n"}});
+    UtilityMachine& agent = Agent("ai/wren");
+    std::vector<std::string> names;
+    for (const auto& node : agent.MasterNode()->Nodes()) names.push_back(node->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"wren", "Sequence", "Filter", "Peck", "Wait"}));
+    agent.SetMemory("Seeds", 3);
+    EXPECT_EQ(Tick(agent), Node::RUNNING);  // Peck
+    EXPECT_EQ(Tick(agent), Node::RUNNING);  // waiting
+}
+
 TEST_F(BehaviourTreeTest, HeuristicsChooseTheFirstOfTheHighestUnlessOneIsRunning) {
     Load({{"ai/low.yaml", "ScriptedLeaf: {displayName: Low, heuristic: 1, rect: [0, 0, 0, 0]}"},
           {"ai/high.yaml",
