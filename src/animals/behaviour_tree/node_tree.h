@@ -10,7 +10,8 @@ namespace Ostrello {
 class NodeTree : public DecoratorNode {
 public:
     const std::vector<Engine::Ref<Node>>& Nodes() const { return nodes; }
-    /// Deletes `node` from this tree: every node forgets it, and it is destroyed at once.
+    /// Deletes `node` from this tree: every node forgets it, and an agent's node is destroyed at
+    /// once (an asset belongs to the content that loaded it).
     void RemoveNode(Node* node);
 
     int Tick() override { return child->Process(); }

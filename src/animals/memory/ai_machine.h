@@ -7,8 +7,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include <fmt/format.h>
-
 #include "engine/object/signal.h"
 #include "engine/scene/component.h"
 #include "foundation/values/boxed.h"
