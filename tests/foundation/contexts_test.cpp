@@ -178,7 +178,7 @@ TEST_F(ContextTest, ANameDisplayShowsTheContextsName) {
     label.SetActive(true);
     std::vector<std::string> heard;
     display.RegisterOnSetDisplay(
-        nullptr, [&](std::string name) { heard.push_back(name); }, "");
+        nullptr, [&](const std::string& name) { heard.push_back(name); }, "");
     oak_.name = "(Tree) Oak";
     manager.Set(Box(&oak_));
     EXPECT_EQ(text.text, "Oak");

@@ -158,12 +158,12 @@ TEST_F(ToolsTest, RefreshSwitchesOnChildrenButNotGrandchildren) {
 
 TEST_F(ToolsTest, TheTextFollowsTheDriversColour) {
     Engine::SceneObject& label = Create("Label");
-    label.AddComponent<Engine::TextMesh>().color = Engine::Color(1, 0, 0, 1);
+    label.AddComponent<Engine::TextMesh>().color = Engine::Color{1, 0, 0, 1};
     auto& driver = label.AddComponent<TextColorDriver>();
-    EXPECT_EQ(driver.color, Engine::Color(1, 0, 0, 1));
-    driver.color = Engine::Color(0, 0, 1, 0.5f);
+    EXPECT_EQ(driver.color, (Engine::Color{1, 0, 0, 1}));
+    driver.color = Engine::Color{0, 0, 1, 0.5f};
     Step();
-    EXPECT_EQ(label.GetComponent<Engine::TextMesh>()->color, Engine::Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(label.GetComponent<Engine::TextMesh>()->color, (Engine::Color{0, 0, 1, 0.5f}));
 
     Create("Bare").AddComponent<TextColorDriver>();  // no text: a logged failure, no more
     Step();

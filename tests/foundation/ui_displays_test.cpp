@@ -285,7 +285,7 @@ TEST_F(UiDisplayTest, ParticlesBecomeQuadsCutFromTheSheet) {
     auto& copy = Create("Copy").AddComponent<Ostrello::UIParticleSystem>();  // no particle system
     EXPECT_FALSE(copy.Enabled());
     EXPECT_TRUE(log_.Contains(Engine::Log::Level::Warning, "Copy has no particle system to draw"));
-    graphic.color = Engine::Color(0, 1, 0, 1);
+    graphic.color = Engine::Color{0, 1, 0, 1};
     graphic.raycastTarget = false;
     Ostrello::UIParticleSystem::Copy(graphic, copy);
     EXPECT_EQ(copy.color, graphic.color);

@@ -43,8 +43,11 @@ protected:
         library_.Load(files);
         EXPECT_EQ(library_.ErrorCount(), 0);
     }
+
+public:
     ~ShippedSeeds() override { world_.reset(); }
 
+protected:
     /// A planting of `seed`, fully grown.
     TreeController& Plant(const std::string& kind, const std::string& seed) {
         TreeData* asset = library_.Get<TreeData>("assets/trees/" + kind);

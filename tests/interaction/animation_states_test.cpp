@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "interaction_fixture.h"
@@ -14,7 +16,7 @@ using Engine::Log::Level;
 class AnimationStates : public Testing::InteractionTest {
 protected:
     /// Runs frames of a tenth of a second for `seconds`.
-    void Run(double seconds) { Step(static_cast<int>(seconds * 10 + 0.5), 0.1); }
+    void Run(double seconds) { Step(static_cast<int>(std::lround(seconds * 10)), 0.1); }
 };
 
 TEST_F(AnimationStates, AStateBlocksInputForItsLengthAndShowsItsPartAndDrawsItsParameters) {

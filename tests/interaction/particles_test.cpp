@@ -70,6 +70,7 @@ TEST_F(KeyedParticles, ThePoolIsARingThatOverwritesItsOldestSlot) {
     auto& pool = *marks.GetComponent<Ostrello::ParticlePool>();
     auto& system = *marks.GetComponent<Engine::ParticleSystem>();
     std::vector<int> slots;
+    slots.reserve(4);
     for (int i = 0; i < 4; ++i) slots.push_back(pool.Emit({float(i), 0, 0}, {0, 0, 1}, true));
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 0}));
     EXPECT_EQ(pool.Count, 3);

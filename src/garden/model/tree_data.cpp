@@ -205,8 +205,8 @@ void TreeData::ReadNoise() const {
     for (int v = 0; v < noiseHeight_; ++v) {
         for (int u = 0; u < noiseWidth_; ++u) {
             Engine::Color texel = noiseTexture->GetPixel(u, v);
-            noiseGrey_[static_cast<std::size_t>(v * noiseWidth_ + u)] =
-                0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
+            noiseGrey_[static_cast<std::size_t>(v) * static_cast<std::size_t>(noiseWidth_) +
+                       static_cast<std::size_t>(u)] = 0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
         }
     }
 }
@@ -222,7 +222,8 @@ float TreeData::GetVariance(Engine::Vector2 position) const {
     };
     int u = cell(position.x, noiseWidth_);
     int v = cell(position.y, noiseHeight_);
-    float grey = noiseGrey_[static_cast<std::size_t>(v * noiseWidth_ + u)];
+    float grey = noiseGrey_[static_cast<std::size_t>(v) * static_cast<std::size_t>(noiseWidth_) +
+                            static_cast<std::size_t>(u)];
     return (grey - 0.5f) * 2.0f;
 }
 

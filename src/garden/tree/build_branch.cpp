@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Engine::Vector3 Back{0, 0, -1};
-
 // `v` turned by `degrees` about the back axis (clockwise as the viewer sees it).
 Engine::Vector3 TurnBack(Engine::Vector3 v, float degrees) {
     if (degrees == 0) return v;

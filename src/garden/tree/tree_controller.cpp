@@ -253,8 +253,8 @@ void TreeController::CreateNoiseMap() {
     for (int x = 0; x < noiseWidth; ++x) {
         for (int y = 0; y < noiseHeight; ++y) {
             Engine::Color texel = windNoise->GetPixel(x, y);
-            noiseMap[static_cast<std::size_t>(x * noiseHeight + y)] =
-                0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
+            noiseMap[static_cast<std::size_t>(x) * static_cast<std::size_t>(noiseHeight) +
+                     static_cast<std::size_t>(y)] = 0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b;
         }
     }
 }
@@ -285,7 +285,9 @@ void TreeController::SimulateWind() {
         BuildPart& part = *tree[i];
         int x = WrapCell(windDensity * (part.defaultPosition.x + time * windMovement), noiseWidth);
         int y = WrapCell(windDensity * part.defaultPosition.y, noiseHeight);
-        part.SetWind(noiseMap[static_cast<std::size_t>(x * noiseHeight + y)] * windStrength);
+        part.SetWind(noiseMap[static_cast<std::size_t>(x) * static_cast<std::size_t>(noiseHeight) +
+                              static_cast<std::size_t>(y)] *
+                     windStrength);
     }
 }
 

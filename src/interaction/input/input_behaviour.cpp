@@ -17,13 +17,13 @@ InputEvent& InputBehaviour::Button(std::string_view button) {
     return found->second;
 }
 
-void InputBehaviour::SetButtonDown(std::string buttonName) {
+void InputBehaviour::SetButtonDown(const std::string& buttonName) {
     InputEvent& button = Button(buttonName);
     if (button.state == InputState::DOWN) return;
     button = {Engine::Time::FrameCount(), InputState::DOWN};
 }
 
-void InputBehaviour::SetButtonUp(std::string buttonName) {
+void InputBehaviour::SetButtonUp(const std::string& buttonName) {
     InputEvent& button = Button(buttonName);
     if (button.state == InputState::UP) return;
     button = {Engine::Time::FrameCount(), InputState::UP};

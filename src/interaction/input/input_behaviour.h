@@ -22,8 +22,8 @@ class InputBehaviour : public Engine::Component, public IInput {
 public:
     static void Describe(Engine::TypeBuilder<InputBehaviour>& type);
 
-    void SetButtonDown(std::string buttonName);
-    void SetButtonUp(std::string buttonName);
+    void SetButtonDown(const std::string& buttonName);
+    void SetButtonUp(const std::string& buttonName);
 
     /// Throws `std::logic_error`: this source has no pointer.
     Engine::Vector3 mousePosition() override;

@@ -19,9 +19,9 @@ void Recorder::RecordingState::Describe(Engine::TypeBuilder<RecordingState>& typ
     type.Field("lastRecordingTime", &RecordingState::lastRecordingTime);
 }
 
-std::shared_ptr<IRecord> Recorder::RecordingState::CreateState(float startTime) const {
+std::shared_ptr<IRecord> Recorder::RecordingState::CreateState(float since) const {
     Engine::Component* recorded = component.Get();
-    const float time = Now() - startTime;
+    const float time = Now() - since;
     if (auto* transform = dynamic_cast<Engine::Transform*>(recorded))
         return std::make_shared<TransformRecord>(*transform, time);
     if (auto* body = dynamic_cast<Engine::Rigidbody*>(recorded))
@@ -30,10 +30,10 @@ std::shared_ptr<IRecord> Recorder::RecordingState::CreateState(float startTime) 
     throw std::invalid_argument("Component " + typeName + " is not supported for recording");
 }
 
-std::shared_ptr<IRecord> Recorder::RecordingState::GetRecording(float startTime) {
+std::shared_ptr<IRecord> Recorder::RecordingState::GetRecording(float since) {
     if (Now() <= lastRecordingTime + recordingInterval) return nullptr;
     lastRecordingTime = Now();
-    return CreateState(startTime);
+    return CreateState(since);
 }
 
 void Recorder::Describe(Engine::TypeBuilder<Recorder>& type) {
@@ -95,7 +95,7 @@ void Recorder::Stop() {
     startTime = Now();
 }
 
-void Recorder::Save(std::string key) {
+void Recorder::Save(const std::string& key) {
     PersistentData::SetString(PREFS_PREFIX + key, Serialization::Serialize::SerializeObject(recording));
 }
 

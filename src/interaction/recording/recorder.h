@@ -24,11 +24,11 @@ public:
         static void Describe(Engine::TypeBuilder<RecordingState>& type);
 
         Engine::Component* Component() const { return component.Get(); }
-        /// A record of the component at the recording time since `startTime`; throws
+        /// A record of the component at the recording time since `since`; throws
         /// `std::invalid_argument` for a component that is neither a transform nor a 3D rigid body.
-        std::shared_ptr<IRecord> CreateState(float startTime) const;
+        std::shared_ptr<IRecord> CreateState(float since) const;
         /// A record when `recordingInterval` has passed since the last one; else none.
-        std::shared_ptr<IRecord> GetRecording(float startTime);
+        std::shared_ptr<IRecord> GetRecording(float since);
 
         float recordingInterval = 0.1f;
         Engine::Ref<Engine::Component> component;
@@ -50,7 +50,7 @@ public:
     void Stop();
     void StartRecording() { IsRecording = true; }
     /// Stores the recording under "Recording" followed by `key`.
-    void Save(std::string key);
+    void Save(const std::string& key);
 
     bool IsRecording = false;
     bool recordOnStart = true;

@@ -21,7 +21,8 @@ void RecordingPlayback::Describe(Engine::TypeBuilder<RecordingPlayback>& type) {
     type.Field("Playing", &RecordingPlayback::Playing);
     type.Method("Play", static_cast<void (RecordingPlayback::*)()>(&RecordingPlayback::Play));
     type.Method("Pause", &RecordingPlayback::Pause);
-    type.Method("Load", static_cast<void (RecordingPlayback::*)(std::string)>(&RecordingPlayback::Load));
+    type.Method("Load",
+                static_cast<void (RecordingPlayback::*)(const std::string&)>(&RecordingPlayback::Load));
 }
 
 void RecordingPlayback::OnCreated() { startTime = Now(); }
@@ -36,7 +37,7 @@ void RecordingPlayback::Load(Records list) {
     next_ = 0;
 }
 
-void RecordingPlayback::Load(std::string key) {
+void RecordingPlayback::Load(const std::string& key) {
     const std::string prefsKey = Recorder::PREFS_PREFIX + key;
     if (!PersistentData::HasKey(prefsKey)) {
         Engine::Log::Error("Key {} does not exist in the preference store", prefsKey);
@@ -60,8 +61,10 @@ void RecordingPlayback::LoadState(IRecord& record) {
     auto found = components.find(type);
     if (found == components.end() || !found->second) {
         Engine::Component* component = nullptr;
-        for (const auto& each : GetSceneObject().Components())
-            if (std::type_index(typeid(*each)) == type) component = each.get();
+        for (const auto& each : GetSceneObject().Components()) {
+            const Engine::Component& candidate = *each;
+            if (std::type_index(typeid(candidate)) == type) component = each.get();
+        }
         found = components.insert_or_assign(type, Engine::Ref<Engine::Component>(component)).first;
     }
     if (Engine::Component* target = found->second.Get()) record.Load(*target);

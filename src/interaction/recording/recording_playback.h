@@ -24,7 +24,7 @@ public:
     void Load(std::vector<std::shared_ptr<IRecord>> list);
     /// The recording stored under "Recording" followed by `key`; a missing, empty or damaged one
     /// is logged and the list stays as it was.
-    void Load(std::string key);
+    void Load(const std::string& key);
     /// Applies `record` to this object's component of its class; a record of a class the object
     /// lacks is skipped.
     void LoadState(IRecord& record);

@@ -26,7 +26,7 @@ std::size_t InputLimiter::ComponentIndexOf(const Engine::Component& component) {
 }
 
 Engine::SceneObject& InputLimiter::Show(const Engine::Component& component,
-                                        std::function<void()> onButtonClick) {
+                                        const std::function<void()>& onButtonClick) {
     limited_ = true;
     GetSceneObject().SetActive(true);
     const Engine::SceneObject& original = component.GetSceneObject();

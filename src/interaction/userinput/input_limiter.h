@@ -17,8 +17,8 @@ public:
     /// Shows the overlay with a copy of `component`'s object placed over it; a press of the copy
     /// ends the limit and then runs `onButtonClick`. Returns the copy's matching component.
     template <class T>
-    T& Limit(const T& component, std::function<void()> onButtonClick = {}) {
-        Engine::SceneObject& copy = Show(component, std::move(onButtonClick));
+    T& Limit(const T& component, const std::function<void()>& onButtonClick = {}) {
+        Engine::SceneObject& copy = Show(component, onButtonClick);
         return static_cast<T&>(*copy.Components()[ComponentIndexOf(component)]);
     }
     /// Hides the overlay; the copies go at the end of the frame, after the press is handled.
@@ -30,7 +30,7 @@ protected:
     void OnStarted() override;
 
 private:
-    Engine::SceneObject& Show(const Engine::Component& component, std::function<void()> onButtonClick);
+    Engine::SceneObject& Show(const Engine::Component& component, const std::function<void()>& onButtonClick);
     static std::size_t ComponentIndexOf(const Engine::Component& component);
 
     bool limited_ = false;

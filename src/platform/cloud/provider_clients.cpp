@@ -7,7 +7,8 @@ namespace Engine {
 FacebookClient::FacebookClient(CloudTransport& transport, std::string accessToken)
     : transport_(transport), token_(std::move(accessToken)) {}
 
-void FacebookClient::Init(std::function<void()> onInitComplete, std::function<void(bool)> /*onHideGame*/) {
+void FacebookClient::Init(std::function<void()> onInitComplete,
+                          const std::function<void(bool)>& /*onHideGame*/) {
     transport_.Later([this, onInitComplete = std::move(onInitComplete)] {
         initialized_ = true;
         // A provider login is kept across runs: a player named by the setting is already logged in.

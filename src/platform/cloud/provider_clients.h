@@ -23,7 +23,7 @@ public:
 
     /// Starts the client; `onInitComplete` runs in a later poll. `onHideGame` would be told when the
     /// provider's screens cover the game, which never happens without them.
-    void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame);
+    void Init(std::function<void()> onInitComplete, const std::function<void(bool)>& onHideGame);
     bool IsInitialized() const { return initialized_; }
     /// Counts the activations that would be reported to the provider.
     void ActivateApp() { ++activations_; }

@@ -62,7 +62,7 @@ void SceneBuilder::Load() {
     if (Playing()) SceneControls::Load(*this);
 }
 
-void SceneBuilder::AddNewScene(SceneField scene) {
+void SceneBuilder::AddNewScene(const SceneField& scene) {
     if (!Playing()) return;
     additiveScenes.push_back(scene);
     Engine::World::Current().LoadScene(scene.sceneName, Engine::LoadSceneMode::Additive);

@@ -23,7 +23,7 @@ public:
     void Unload();
     void Load();
     /// Adds an additive scene and loads it now, whether or not it is registered.
-    void AddNewScene(SceneField scene);
+    void AddNewScene(const SceneField& scene);
 
     std::string sceneName;
     InitializeMethod unloadMethod = InitializeMethod::None;

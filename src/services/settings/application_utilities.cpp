@@ -34,16 +34,16 @@ int Following(int orientation) {
 
 }  // namespace
 
-void ApplicationUtilities::OrientationSetting::Describe(Engine::TypeBuilder<OrientationSetting>& type) {
-    type.Field("key", &OrientationSetting::key)
-        .Field("mode", &OrientationSetting::mode)
-        .Field("allowLandscapeLeft", &OrientationSetting::allowLandscapeLeft)
-        .Field("allowLandscapeRight", &OrientationSetting::allowLandscapeRight)
-        .Field("allowPortrait", &OrientationSetting::allowPortrait)
-        .Field("allowPortraitUpsideDown", &OrientationSetting::allowPortraitUpsideDown);
+void ApplicationOrientationSetting::Describe(Engine::TypeBuilder<ApplicationOrientationSetting>& type) {
+    type.Field("key", &ApplicationOrientationSetting::key)
+        .Field("mode", &ApplicationOrientationSetting::mode)
+        .Field("allowLandscapeLeft", &ApplicationOrientationSetting::allowLandscapeLeft)
+        .Field("allowLandscapeRight", &ApplicationOrientationSetting::allowLandscapeRight)
+        .Field("allowPortrait", &ApplicationOrientationSetting::allowPortrait)
+        .Field("allowPortraitUpsideDown", &ApplicationOrientationSetting::allowPortraitUpsideDown);
 }
 
-void ApplicationUtilities::OrientationSetting::ApplyLocks() const {
+void ApplicationOrientationSetting::ApplyLocks() const {
     Engine::ScreenState& screen = Engine::Screen::State();
     screen.autorotateToLandscapeLeft = allowLandscapeLeft;
     screen.autorotateToLandscapeRight = allowLandscapeRight;
@@ -51,7 +51,7 @@ void ApplicationUtilities::OrientationSetting::ApplyLocks() const {
     screen.autorotateToPortraitUpsideDown = allowPortraitUpsideDown;
 }
 
-bool ApplicationUtilities::OrientationSetting::Allows(int orientation) const {
+bool ApplicationOrientationSetting::Allows(int orientation) const {
     switch (orientation) {
         case 1:
             return allowPortrait;
@@ -66,13 +66,13 @@ bool ApplicationUtilities::OrientationSetting::Allows(int orientation) const {
     }
 }
 
-void ApplicationUtilities::OrientationSetting::NextOrientation() const {
-    int current = ScreenOrientationValue();
+void ApplicationOrientationSetting::NextOrientation() const {
+    int current = ApplicationUtilities::ScreenOrientationValue();
     if (current < 1 || current > 4) return;
     for (int step = 0; step < 4; ++step) {
         current = Following(current);
         if (Allows(current)) {
-            SetScreenOrientation(current);
+            ApplicationUtilities::SetScreenOrientation(current);
             return;
         }
     }

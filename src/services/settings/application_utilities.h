@@ -9,28 +9,31 @@
 
 namespace Ostrello {
 
+/// A named orientation setting: its rotation mode and which orientations auto-rotation may take.
+struct ApplicationOrientationSetting {
+    static void Describe(Engine::TypeBuilder<ApplicationOrientationSetting>& type);
+
+    /// The screen's four auto-rotation permissions become this setting's.
+    void ApplyLocks() const;
+    /// Turns the screen to the next orientation of the rotation that this setting allows.
+    void NextOrientation() const;
+    bool Allows(int orientation) const;
+
+    std::string key = "Key";
+    int mode = 0;
+    bool allowLandscapeLeft = false;
+    bool allowLandscapeRight = false;
+    bool allowPortrait = false;
+    bool allowPortraitUpsideDown = false;
+};
+
 /// The screen's orientation and its auto-rotation permissions by named setting, remembered across
 /// runs; and the application's own requests: open an address, quit. Orientation values are those
 /// stored in the preference store: 0 undetermined, 1 portrait, 2 portrait upside down, 3 landscape
 /// left, 4 landscape right, 5 auto-rotation.
 class ApplicationUtilities : public Engine::Asset {
 public:
-    struct OrientationSetting {
-        static void Describe(Engine::TypeBuilder<OrientationSetting>& type);
-
-        /// The screen's four auto-rotation permissions become this setting's.
-        void ApplyLocks() const;
-        /// Turns the screen to the next orientation of the rotation that this setting allows.
-        void NextOrientation() const;
-        bool Allows(int orientation) const;
-
-        std::string key = "Key";
-        int mode = 0;
-        bool allowLandscapeLeft = false;
-        bool allowLandscapeRight = false;
-        bool allowPortrait = false;
-        bool allowPortraitUpsideDown = false;
-    };
+    using OrientationSetting = ApplicationOrientationSetting;
 
     static constexpr std::string_view SAVED_ORIENTATION_KEY = "SavedOrientation";
 

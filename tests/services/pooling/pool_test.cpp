@@ -93,6 +93,7 @@ TEST_F(PoolTest, DefaultPoolHoldsTenIdleCopiesAndRefusesTheEleventhSpawn) {
     }
 
     std::vector<Poolable*> spawned;
+    spawned.reserve(10);
     for (int i = 0; i < 10; ++i) spawned.push_back(PoolManager::Spawn(effect));
     for (Poolable* copy : spawned) {
         ASSERT_NE(copy, nullptr);

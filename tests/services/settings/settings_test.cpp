@@ -213,6 +213,7 @@ TEST_F(SettingsTest, SpecificObjectsStayOnlyOnTheGamesPlatformAndBuild) {
 
 TEST_F(SettingsTest, LightmapsArePairedByIndexAndUnequalListsAreRefused) {
     std::vector<std::unique_ptr<Engine::Texture2D>> textures;
+    textures.reserve(3);
     for (int i = 0; i < 3; ++i) textures.push_back(std::make_unique<Engine::Texture2D>());
     auto& control = Place<Ostrello::LightmapSettingsControl>([&](auto& c) {
         c.lightMaps = {textures[0].get(), textures[1].get()};
