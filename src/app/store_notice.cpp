@@ -1,7 +1,5 @@
 #include "app/store_notice.h"
 
-#include <utility>
-
 #include "base/log.h"
 #include "engine/application.h"
 #include "engine/content/content_library.h"
@@ -12,20 +10,19 @@
 namespace Ambergrove {
 
 void StoreNotice::Describe(Engine::TypeBuilder<StoreNotice>& type) {
-    type.Field("popup", &StoreNotice::popup).Field("title", &StoreNotice::title);
+    type.Field("popup", &StoreNotice::popup)
+        .Field("title", &StoreNotice::title)
+        .Field("message", &StoreNotice::message);
 }
 
 void StoreNotice::PlaceIfNeeded() {
     Engine::Application* app = Engine::Application::CurrentOrNull();
     if (!app) return;
-    std::string message = app->TakeRecoveryNotice();
-    if (message.empty()) return;
+    if (app->TakeRecoveryNotice().empty()) return;
     const Engine::SceneObject* original = app->Content().Template(TemplatePath);
     if (!original) return;  // the library has said so; the store has logged the news
     Engine::World& world = app->GetWorld();
-    Engine::SceneObject& placed =
-        world.Adopt(Engine::Cloner::CopyTree(*original), world.KeptScene(), nullptr);
-    if (auto* notice = placed.GetComponent<StoreNotice>()) notice->message_ = std::move(message);
+    world.Adopt(Engine::Cloner::CopyTree(*original), world.KeptScene(), nullptr);
 }
 
 void StoreNotice::OnStarted() {
@@ -38,7 +35,7 @@ Engine::Routine StoreNotice::ShowWhenListening() {
     co_await Engine::NextFrame{};
     Engine::Ref<StoreNotice> self = this;
     popup->Show(
-        title, message_, nullptr, nullptr, [self] { Engine::Destroy(self->GetSceneObject()); }, {}, nullptr);
+        title, message, nullptr, nullptr, [self] { Engine::Destroy(self->GetSceneObject()); }, {}, nullptr);
 }
 
 }  // namespace Ambergrove

@@ -61,18 +61,19 @@ protected:
 TEST_F(Game, ADamagedStoreIsToldToThePlayerOnceAndPlayGoesOn) {
     Testing::WriteWhole(data_ / "store.db", "this was a saved game before the disk went wrong");
     Playtest::Runner runner(Options(), out_);
-    ASSERT_TRUE(Run(runner, {"until saved game was damaged 2", "until store.db.damaged- 0"}));
+    ASSERT_TRUE(Run(runner, {"until A fresh start 2", "until could not be read 0"}));
+    EXPECT_EQ(Shown(runner).find("store.db"), std::string::npos) << "the player is not shown file names";
     EXPECT_TRUE(Run(runner, {"tap OK", "wait 1"}));
-    EXPECT_EQ(Shown(runner).find("damaged"), std::string::npos) << out_.str();
+    EXPECT_EQ(Shown(runner).find("fresh start"), std::string::npos) << out_.str();
     // The next start finds a sound store and says nothing.
     EXPECT_TRUE(Run(runner, {"restart", "wait 1"}));
-    EXPECT_EQ(Shown(runner).find("damaged"), std::string::npos) << out_.str();
+    EXPECT_EQ(Shown(runner).find("fresh start"), std::string::npos) << out_.str();
 }
 
 TEST_F(Game, ASoundStoreBringsNoNotice) {
     Playtest::Runner runner(Options(), out_);
     EXPECT_TRUE(Run(runner, {"wait 1"}));
-    EXPECT_EQ(Shown(runner).find("damaged"), std::string::npos) << out_.str();
+    EXPECT_EQ(Shown(runner).find("fresh start"), std::string::npos) << out_.str();
 }
 
 TEST_F(Game, WhileMinimisedTheNotificationsThatFallDueAreStillSent) {
