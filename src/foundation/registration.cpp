@@ -32,6 +32,7 @@
 #include "foundation/gameplay/health.h"
 #include "foundation/gameplay/points.h"
 #include "foundation/gameplay/rigidbody_extension.h"
+#include "foundation/gameplay/sorting_set_layer.h"
 #include "foundation/gameplay/spawner_simple.h"
 #include "foundation/gameplay/target.h"
 #include "foundation/gameplay/targetable_point.h"
@@ -220,6 +221,7 @@ void RegisterFoundationTypes() {
     TypeRegistry::Add<EntityDetector, Detector>("EntityDetector");
     TypeRegistry::Add<SpawnerSimple, Component>("SpawnerSimple");
     TypeRegistry::Add<RigidbodyExtension, Component>("RigidbodyExtension");
+    TypeRegistry::AddRecord<SortingSetLayer>("SortingSetLayer");
 
     // No hook depends on another's order: each waits through the moments it needs.
     Engine::StartupHooks::Add("AssetManager.Initialize", [] { AssetManager::Initialize(); });

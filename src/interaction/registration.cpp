@@ -38,7 +38,6 @@
 #include "interaction/rendering/network_texture.h"
 #include "interaction/rendering/shader_property_editing.h"
 #include "interaction/rendering/shadow_object.h"
-#include "interaction/rendering/sorting_set_layer.h"
 #include "interaction/rendering/video_player_events.h"
 #include "interaction/userinput/control_capture.h"
 #include "interaction/userinput/input_limiter.h"
@@ -145,10 +144,11 @@ void RegisterRendering() {
         {{"FLOAT", GlobalType::FLOAT}, {"COLOR", GlobalType::COLOR}, {"VECTOR", GlobalType::VECTOR}});
     TypeRegistry::Add<ShaderPropertyEditing, UpdatingBehaviour>("ShaderPropertyEditing");
     TypeRegistry::Add<MaterialOriginControl, Component>("MaterialOriginControl");
-    TypeRegistry::AddRecord<SortingSetLayer>("SortingSetLayer");
     TypeRegistry::Add<MeshExtension, Component>("MeshExtension");
-    TypeRegistry::Add<MeshCollection, Asset>("MeshCollection");
-    TypeRegistry::Add<SpriteCollection, Asset>("SpriteCollection");
+    TypeRegistry::Add<Collection<Engine::Ref<Engine::Mesh>>, Asset>("Collection<Mesh>");
+    TypeRegistry::Add<MeshCollection, Collection<Engine::Ref<Engine::Mesh>>>("MeshCollection");
+    TypeRegistry::Add<Collection<Engine::Ref<Engine::Sprite>>, Asset>("Collection<Sprite>");
+    TypeRegistry::Add<SpriteCollection, Collection<Engine::Ref<Engine::Sprite>>>("SpriteCollection");
     TypeRegistry::Add<NetworkTexture, Component>("NetworkTexture");
     TypeRegistry::Add<ShadowObject, Component>("ShadowObject");
     TypeRegistry::Add<VideoPlayerEvents, Component>("VideoPlayerEvents");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
@@ -17,6 +18,7 @@
 #include "foundation/gameplay/health.h"
 #include "foundation/gameplay/points.h"
 #include "foundation/gameplay/rigidbody_extension.h"
+#include "foundation/gameplay/sorting_set_layer.h"
 #include "foundation/gameplay/spawner_simple.h"
 #include "foundation/gameplay/target.h"
 #include "foundation/gameplay/targetable_point.h"
@@ -240,6 +242,15 @@ TEST_F(GameplayTest, ARigidbodyExtensionMeasuresAndLimitsItsBody) {
     EXPECT_NEAR(extension.NormalizedVelocity().x, 1, 1e-5f);
     extension.SetLocalZVelocity(2);
     EXPECT_NEAR(body.Velocity().z, 2, 1e-5f);
+}
+
+TEST_F(GameplayTest, AStoredSortingLayerIsGivenToAMeshRendererByItsId) {
+    auto& renderer = Create("Ribbon").AddComponent<Engine::MeshRenderer>();
+    renderer.sortingLayerName = "Elsewhere";
+    Ostrello::SortingSetLayer{.id = 7}.Set(renderer);  // no such layer
+    EXPECT_EQ(renderer.sortingLayerName, "Elsewhere");
+    Ostrello::SortingSetLayer{.id = 0}.Set(renderer);
+    EXPECT_EQ(renderer.sortingLayerName, "Default");
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(Dragging, AControllerFindsItsInputBodyAndContactsAtCreation) {
     object.SetActive(true);
     EXPECT_NE(control.Input.Get(), nullptr);
     EXPECT_EQ(control.TimeKeeper.Get(), nullptr);
-    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Cannot convertControlled to ITimeKeeper"));
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Cannot convertControlled to Ostrello.ITimeKeeper"));
     EXPECT_EQ(control.Rigidbody.Get(), object.GetComponent<Engine::Rigidbody>());
     EXPECT_EQ(control.groundedControls.size(), 1u);
 }

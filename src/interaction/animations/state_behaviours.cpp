@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
-#include "interaction/extensions/chance.h"
+#include "engine/shared_random.h"
 #include "interaction/input/input_controller.h"
 
 namespace Ostrello {
@@ -54,7 +54,7 @@ void StateFloatParameterSet::Describe(Engine::TypeBuilder<StateFloatParameterSet
 }
 
 void StateFloatParameterSet::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
-    animator.SetFloat(parameterKey, Chance().Range(range.x, range.y));
+    animator.SetFloat(parameterKey, Engine::SharedRandom().Range(range.x, range.y));
 }
 
 void StateRandomizer::Describe(Engine::TypeBuilder<StateRandomizer>& type) {
@@ -66,7 +66,7 @@ void StateRandomizer::OnStateEnter(Engine::Animator& animator, const Engine::Ani
     if (stateCount <= 1) throw std::invalid_argument("Need more than one state to use state randomizer");
     const int current = animator.GetInteger(parameterKey);
     int drawn = current;
-    while (drawn == current) drawn = Chance().Range(0, stateCount);
+    while (drawn == current) drawn = Engine::SharedRandom().Range(0, stateCount);
     animator.SetInteger(parameterKey, drawn);
 }
 

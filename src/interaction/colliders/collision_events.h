@@ -4,8 +4,8 @@
 
 #include "engine/physics/collision.h"
 #include "foundation/application/cache_behaviour.h"
+#include "foundation/gameplay/collision_receivers.h"
 #include "foundation/tools/inspector_events.h"
-#include "interaction/colliders/receivers.h"
 
 namespace Ostrello {
 

@@ -5,8 +5,8 @@
 #include "engine/physics/collision.h"
 #include "engine/scene/component.h"
 #include "foundation/application/initializable.h"
-#include "interaction/colliders/receivers.h"
-#include "interaction/control/control_interfaces.h"
+#include "foundation/gameplay/collision_receivers.h"
+#include "foundation/gameplay/contact_control.h"
 
 namespace Ostrello {
 

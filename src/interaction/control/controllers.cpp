@@ -1,6 +1,6 @@
 #include "interaction/control/controllers.h"
 
-#include "interaction/extensions/validate.h"
+#include "foundation/extensions/interface_extensions.h"
 
 namespace Ostrello::Control {
 
@@ -11,8 +11,8 @@ void RigidbodyControl::Describe(Engine::TypeBuilder<RigidbodyControl>& type) {
 }
 
 void RigidbodyControl::OnCreated() {
-    Input = ExtensionMethods::Validate<IInput>(inputObject.Get());
-    TimeKeeper = ExtensionMethods::Validate<ITimeKeeper>(timeObject.Get());
+    Input = ExtensionMethods::Validate<IInput>(inputObject);
+    TimeKeeper = ExtensionMethods::Validate<ITimeKeeper>(timeObject);
     Rigidbody = GetComponent<Engine::Rigidbody>();
     std::vector<IContactControl*> found;
     GetSceneObject().GetComponentsInChildren(found, true);
@@ -26,8 +26,8 @@ void TransformControl::Describe(Engine::TypeBuilder<TransformControl>& type) {
 }
 
 void TransformControl::OnCreated() {
-    Input = ExtensionMethods::Validate<IInput>(inputObject.Get());
-    TimeKeeper = ExtensionMethods::Validate<ITimeKeeper>(timeObject.Get());
+    Input = ExtensionMethods::Validate<IInput>(inputObject);
+    TimeKeeper = ExtensionMethods::Validate<ITimeKeeper>(timeObject);
 }
 
 }  // namespace Ostrello::Control

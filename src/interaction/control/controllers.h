@@ -5,8 +5,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/component.h"
 #include "foundation/application/updating_behaviour.h"
-#include "interaction/control/control_interfaces.h"
-#include "interaction/input/input_source.h"
+#include "foundation/gameplay/contact_control.h"
+#include "foundation/gameplay/input_source.h"
+#include "services/timing/time_keeper.h"
 
 namespace Ostrello::Control {
 

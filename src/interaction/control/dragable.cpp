@@ -6,7 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/events/execute_events.h"
 #include "engine/ui/rect_transform.h"
-#include "interaction/extensions/validate.h"
+#include "foundation/extensions/interface_extensions.h"
 #include "interaction/input/input_controller.h"
 
 namespace Ostrello::Control {
@@ -56,7 +56,7 @@ void Dragable::Describe(Engine::TypeBuilder<Dragable>& type) {
 void Dragable::OnCreated() { Initialize(); }
 
 void Dragable::Initialize() {
-    Input = ExtensionMethods::Validate<IInput>(inputObject.Get());
+    Input = ExtensionMethods::Validate<IInput>(inputObject);
     if (!draggingTransform) draggingTransform = &GetTransform();
     Engine::SceneObject& dragged = draggingTransform->GetSceneObject();
     rBody = dragged.GetComponent<Engine::Rigidbody>();

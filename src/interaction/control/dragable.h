@@ -8,8 +8,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/events/event_handlers.h"
 #include "foundation/application/initializable.h"
+#include "foundation/gameplay/input_source.h"
 #include "interaction/control/selectable.h"
-#include "interaction/input/input_source.h"
 
 namespace Engine {
 class Camera;

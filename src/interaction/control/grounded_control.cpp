@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "interaction/extensions/validate.h"
+#include "foundation/extensions/interface_extensions.h"
 
 namespace Ostrello::Control {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "interaction/control/control_interfaces.h"
+#include "foundation/gameplay/contact_control.h"
 
 namespace Ostrello::Control {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/content/asset.h"
-#include "interaction/input/input_source.h"
+#include "foundation/gameplay/input_source.h"
 
 namespace Ostrello {
 

@@ -1,6 +1,6 @@
 #include "interaction/input/control_input.h"
 
-#include "interaction/input/input_source.h"
+#include "foundation/gameplay/input_source.h"
 
 namespace Ostrello {
 

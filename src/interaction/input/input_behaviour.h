@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "interaction/input/input_source.h"
+#include "foundation/gameplay/input_source.h"
 
 namespace Ostrello {
 

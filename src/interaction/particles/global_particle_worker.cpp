@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/transform.h"
-#include "interaction/extensions/chance.h"
+#include "engine/shared_random.h"
 #include "interaction/particles/global_particle_system.h"
 
 namespace Ostrello {
@@ -66,7 +66,7 @@ void GlobalParticleWorker::Emit() {
     Engine::Transform& own = CachedTransform();
     Engine::Transform& target = shared->GetTransform();
     if (applyRotation) target.SetRotation(own.Rotation());
-    const int count = Chance().Range(minEmission, maxEmission);
+    const int count = Engine::SharedRandom().Range(minEmission, maxEmission);
     if (mode == EmissionMode::ADVANCED) {
         if (applyScale) ScaleShape(*shared);
         emission.position = emissionPosition;

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "base/rotation.h"
-#include "interaction/extensions/chance.h"
+#include "engine/shared_random.h"
 
 namespace Ostrello {
 
@@ -24,10 +24,10 @@ int ParticlePool::Emit(Engine::Vector3 position, Engine::Vector3 normal, bool se
     Engine::Particle& particle = Particles[static_cast<std::size_t>(particleIndex)];
     const Engine::Vector3 facing = Engine::Rotation::EulerAngles(Engine::Rotation::LookRotation(normal));
     particle.position = position;
-    particle.rotation = {facing.x, facing.y, static_cast<float>(Chance().Range(0, 360))};
+    particle.rotation = {facing.x, facing.y, static_cast<float>(Engine::SharedRandom().Range(0, 360))};
     const Engine::ParticleValue& size = system->main.startSize;
     const float drawn = size.mode == Engine::ParticleValueMode::TwoConstants
-                            ? Chance().Range(size.constantMin, size.constant)
+                            ? Engine::SharedRandom().Range(size.constantMin, size.constant)
                             : size.constant;
     particle.startSize = Engine::Vector3(drawn);
     particle.startColor = system->main.startColor.ToColor32();

@@ -3,7 +3,6 @@
 namespace Ostrello {
 
 void MeshCollection::Describe(Engine::TypeBuilder<MeshCollection>& type) {
-    type.Field<std::vector<Engine::Ref<Engine::Mesh>>>("collection", &MeshCollection::collection);
     type.Method("Apply", &MeshCollection::Apply);
 }
 
@@ -12,7 +11,6 @@ void MeshCollection::Apply(Engine::MeshFilter* filter) {
 }
 
 void SpriteCollection::Describe(Engine::TypeBuilder<SpriteCollection>& type) {
-    type.Field<std::vector<Engine::Ref<Engine::Sprite>>>("collection", &SpriteCollection::collection);
     type.Method("Apply", &SpriteCollection::Apply);
 }
 

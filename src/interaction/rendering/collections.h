@@ -1,41 +1,27 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/content/asset.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "interaction/extensions/chance.h"
+#include "engine/object/ref.h"
+#include "foundation/collections/collection.h"
 
 namespace Ostrello {
 
-/// A content list of assets to pick from at random.
-template <class T>
-class Collection : public Engine::Asset {
-public:
-    /// An element picked uniformly; none for an empty list.
-    T* Random() const {
-        if (collection.empty()) return nullptr;
-        return collection[static_cast<std::size_t>(Chance().Range(0, static_cast<int>(collection.size())))]
-            .Get();
-    }
-
-    std::vector<Engine::Ref<T>> collection;
-};
-
 /// Meshes, one of which a filter shows.
-class MeshCollection : public Collection<Engine::Mesh> {
+class MeshCollection : public Collection<Engine::Ref<Engine::Mesh>> {
 public:
     static void Describe(Engine::TypeBuilder<MeshCollection>& type);
+    /// Gives the filter a mesh drawn at random; nothing for no filter.
     void Apply(Engine::MeshFilter* filter);
 };
 
 /// Sprites, one of which a renderer shows.
-class SpriteCollection : public Collection<Engine::Sprite> {
+class SpriteCollection : public Collection<Engine::Ref<Engine::Sprite>> {
 public:
     static void Describe(Engine::TypeBuilder<SpriteCollection>& type);
+    /// Gives the renderer a sprite drawn at random; nothing for no renderer.
     void Apply(Engine::SpriteRenderer* renderer);
 };
 

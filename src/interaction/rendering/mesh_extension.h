@@ -3,7 +3,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/component.h"
-#include "interaction/rendering/sorting_set_layer.h"
+#include "foundation/gameplay/sorting_set_layer.h"
 
 namespace Ostrello {
 

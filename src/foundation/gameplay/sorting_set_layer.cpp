@@ -1,5 +1,6 @@
-#include "interaction/rendering/sorting_set_layer.h"
+#include "foundation/gameplay/sorting_set_layer.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sorting_layers.h"
 
 namespace Ostrello {
@@ -8,7 +9,7 @@ void SortingSetLayer::Describe(Engine::TypeBuilder<SortingSetLayer>& type) {
     type.Field("id", &SortingSetLayer::id);
 }
 
-void SortingSetLayer::Set(Engine::Renderer& renderer) const {
+void SortingSetLayer::Set(Engine::MeshRenderer& renderer) const {
     const std::string name = Engine::SortingLayers::NameOf(id);
     if (!name.empty()) renderer.sortingLayerName = name;
 }

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "engine/graphics/renderer.h"
 #include "engine/object/type_builder.h"
+
+namespace Engine {
+class MeshRenderer;
+}
 
 namespace Ostrello {
 
-/// A sorting layer chosen by its id, its place in the run's list of sorting layers.
+/// A sorting layer stored by its id, its place in the run's list of sorting layers.
 struct SortingSetLayer {
     static void Describe(Engine::TypeBuilder<SortingSetLayer>& type);
 
     /// Gives `renderer` this sorting layer; an id outside the list leaves it as it is.
-    void Set(Engine::Renderer& renderer) const;
+    void Set(Engine::MeshRenderer& renderer) const;
 
     int id = 0;
 };
