@@ -60,6 +60,7 @@ void TreeData::Describe(Engine::TypeBuilder<TreeData>& type) {
         .Field("rules", &TreeData::rules)
         .Field("replacementRules", &TreeData::replacementRules)
         .Field("parts", &TreeData::parts)
+        .Field("bonuses", &TreeData::bonuses)
         .Method("InitializeTree", &TreeData::InitializeTree)
         .Method("Save", &TreeData::Save)
         .Method("Stop", &TreeData::Stop)
@@ -115,6 +116,15 @@ void TreeData::Save() {
     saveData->Save(*this);
     Ostrello::PersistentData::SetString(saveKey,
                                         Ostrello::Serialization::Serialize::SerializeObject(*saveData));
+}
+
+std::vector<Ostrello::Entity*> TreeData::ActiveBonuses() const {
+    std::vector<Ostrello::Entity*> active;
+    if (!IsComplete()) return active;
+    active.reserve(bonuses.size());
+    for (const Engine::Ref<Ostrello::Entity>& bonus : bonuses)
+        if (Ostrello::Entity* entity = bonus.Get()) active.push_back(entity);
+    return active;
 }
 
 void TreeData::LoadTimeResource() {

@@ -78,6 +78,9 @@ public:
     Engine::Vector2 GetCurrentOpertationNutrientLimits() const;
     Engine::Vector2 GetCurrentOpertationGrowthLimits() const;
 
+    /// The bonuses a complete tree gives the plots beside it; none before.
+    std::vector<Ostrello::Entity*> ActiveBonuses() const;
+
     // Time charges
     bool Interactable() const { return timeResource > 1; }
     int MaxTimeResource() const;
@@ -107,6 +110,7 @@ public:
     std::vector<TreeRule> rules;
     std::vector<TreeReplaceRule> replacementRules;
     std::vector<TreeRulePart> parts;
+    std::vector<Engine::Ref<Ostrello::Entity>> bonuses;
 
     std::unordered_map<char16_t, TreeRule> rulesDictionary;
     std::unordered_map<char16_t, Engine::Ref<TreePart>> partsDictionary;
