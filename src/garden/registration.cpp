@@ -2,6 +2,11 @@
 
 #include "engine/object/type_registry.h"
 #include "foundation/serialization/storable_type.h"
+#include "garden/hub/hub_controller.h"
+#include "garden/hub/level_node.h"
+#include "garden/lighting/lighting_animator.h"
+#include "garden/lighting/time_display.h"
+#include "garden/lighting/time_of_day.h"
 #include "garden/map/node_map.h"
 #include "garden/model/grow_operation.h"
 #include "garden/model/serializable_tree_data.h"
@@ -24,6 +29,11 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<TreeData, Ostrello::Entity>("TreeData");
     TypeRegistry::Add<LeafParticleSystem, Engine::Component>("LeafParticleSystem");
     TypeRegistry::Add<TreeController, Engine::Component>("TreeController");
+    TypeRegistry::Add<LevelNode, Engine::Component>("LevelNode");
+    TypeRegistry::Add<HubController, Engine::Component>("HubController");
+    TypeRegistry::Add<TimeOfDay, Engine::Asset>("TimeOfDay");
+    TypeRegistry::Add<LightingAnimator, Engine::Component>("LightingAnimator");
+    TypeRegistry::Add<TimeDisplay, Engine::Component>("TimeDisplay");
 
     using Ostrello::Serialization::StorableRegistry;
     StorableRegistry::Add<SerializableNutrientEntity>();
