@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/content/content_library.h"
 #include "engine/registration.h"
+#include "engine/scene/world.h"
 #include "platform/clock.h"
 #include "platform/notifications.h"
 
@@ -21,6 +22,9 @@ using Level = Engine::Log::Level;
 TEST(ShippedContent, LoadsWithoutAnError) {
     Ambergrove::RegisterEverything();
     Testing::LogCapture log;
+    // Content loads into a running world, as the application loads it.
+    Engine::ManualClock clock(Engine::DateTime::Create(2026, 6, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
+    Engine::World world(clock);
     Engine::ContentLibrary library;
     Engine::AddEngineImporters(library);
     ASSERT_TRUE(library.LoadFolder(AMBERGROVE_SOURCE_DIR "/content"));
