@@ -93,18 +93,21 @@ void TreeGeneration(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(tree.Controller().vertices.size());
 }
 
-// One round of the simulation: every part's growth and wind bend.
+// One round of the simulation thread: every part's growth, wind bend and nutrient modifiers.
 void TreeSimulationRound(benchmark::State& state) {
     BenchTree tree(static_cast<int>(state.range(0)));
     TreeController& controller = tree.Controller();
     controller.Generate();
     controller.CreateNoiseMap();
     controller.SetGrowth(0.8f);
+    controller.deltaTime = 1.0f / 60;
+    controller.lightPercent = 0.4f;
     std::uint64_t before = Bench::Allocations();
     for (auto _ : state) {
         controller.time += 1.0f / 30;
         controller.SimulateGrowth();
         controller.SimulateWind();
+        controller.SimulateNutrientsThreaded(true);
     }
     state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
     state.counters["vertices"] = static_cast<double>(controller.vertices.size());

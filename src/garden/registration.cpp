@@ -13,6 +13,10 @@
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
 #include "garden/model/tree_rules.h"
+#include "garden/tree/energy_effect.h"
+#include "garden/tree/growth_animation.h"
+#include "garden/tree/growth_controller.h"
+#include "garden/tree/growth_events.h"
 #include "garden/tree/leaf_particle_system.h"
 #include "garden/tree/tree_controller.h"
 
@@ -34,6 +38,12 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<TimeOfDay, Engine::Asset>("TimeOfDay");
     TypeRegistry::Add<LightingAnimator, Engine::Component>("LightingAnimator");
     TypeRegistry::Add<TimeDisplay, Engine::Component>("TimeDisplay");
+    TypeRegistry::Add<EnergyEffect, Engine::Component>("EnergyEffect");
+    TypeRegistry::Add<GrowthController, Engine::Component>("GrowthController");
+    TypeRegistry::Add<GrowthAnimation, Engine::Component>("GrowthAnimation");
+    TypeRegistry::Add<GrowthAnimator, Engine::Component>("GrowthAnimator");
+    TypeRegistry::AddRecord<GrowthEvent>("GrowthEvent");
+    TypeRegistry::Add<GrowthEventController, Engine::Component>("GrowthEventController");
 
     using Ostrello::Serialization::StorableRegistry;
     StorableRegistry::Add<SerializableNutrientEntity>();

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/foundation_fixture.h"
 #include "garden/model/grow_operation.h"
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
 #include "garden/registration.h"
 #include "garden/tree/tree_controller.h"
+#include "services/services_fixture.h"
 
 namespace Testing {
 
@@ -21,7 +21,7 @@ inline std::string Repeat(const std::string& text, int count) {
 
 /// A tree asset made in code, its parts on scene objects, and a tree object with a ribbon and
 /// one leaf system for each leaf key.
-class TreeTest : public FoundationTest {
+class TreeTest : public ServicesTest {
 public:
     ~TreeTest() override { world_.reset(); }
 
@@ -59,8 +59,14 @@ protected:
         data_->growthOperations.emplace_back(levels_.back().get());
         return *levels_.back();
     }
-    /// A tree object whose rules turn "X" into `path` in one pass.
+    /// A tree object whose rules turn "X" into `path` in one pass, grown at once.
     TreeController& Grow(const std::string& path, const std::vector<std::string>& leafKeys = {}) {
+        TreeController& controller = Place(path, leafKeys);
+        controller.Generate();
+        return controller;
+    }
+    /// The same tree object, left to grow in its first frame as a planted tree does.
+    TreeController& Place(const std::string& path, const std::vector<std::string>& leafKeys = {}) {
         std::erase_if(data_->rules, [](const TreeRule& rule) { return rule.key == u'X'; });
         Rule(u'X', path);
         data_->iterations = 1;
@@ -80,7 +86,6 @@ protected:
             leafSystem.key = key;
             controller.leafParticleSystems.emplace_back(&leafSystem);
         }
-        controller.Generate();
         return controller;
     }
 

@@ -7,9 +7,12 @@
 #include "base/mathf.h"
 #include "base/rotation.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
+#include "garden/tree/energy_effect.h"
+#include "services/pooling/pool_manager.h"
 
 namespace {
 
@@ -40,8 +43,14 @@ void TreeController::Describe(Engine::TypeBuilder<TreeController>& type) {
         .Field("meshFilter", &TreeController::meshFilter)
         .Field("boneDensity", &TreeController::boneDensity)
         .Field("boneMinEndDistance", &TreeController::boneMinEndDistance)
+        .Field("layer", &TreeController::layer)
         .Field("orderInLayer", &TreeController::orderInLayer)
         .Field("growth", &TreeController::growth)
+        .Field("nutrientEffectSpeed", &TreeController::nutrientEffectSpeed)
+        .Field("energyEffectTemplate", &TreeController::energyEffectTemplate)
+        .Field("movingHighlight", &TreeController::movingHighlight)
+        .Field("trunkHighlightPosition", &TreeController::trunkHighlightPosition)
+        .Field("leafHighlightColor", &TreeController::leafHighlightColor)
         .Field("leafTargetCenter", &TreeController::leafTargetCenter)
         .Field("leafParticleSystems", &TreeController::leafParticleSystems)
         .Field("windMovement", &TreeController::windMovement)
@@ -49,16 +58,105 @@ void TreeController::Describe(Engine::TypeBuilder<TreeController>& type) {
         .Field("windStrength", &TreeController::windStrength)
         .Field("windNoise", &TreeController::windNoise)
         .Method("Generate", &TreeController::Generate)
+        .Method("StartSimulation", &TreeController::StartSimulation)
+        .Method("StopSimulation", &TreeController::StopSimulation)
         .Method("SetGrowth", &TreeController::SetGrowth)
         .Method("InvokeGrowthSimulation", &TreeController::InvokeGrowthSimulation)
         .Method("JumpToGrowth", &TreeController::JumpToGrowth)
         .Method("NextGrowth", &TreeController::NextGrowth)
         .Method("PreviousGrowth", &TreeController::PreviousGrowth)
-        .Method("UpdateTreeBounds", &TreeController::UpdateTreeBounds);
+        .Method("UpdateTreeBounds", &TreeController::UpdateTreeBounds)
+        .Method("UpdateEffects", &TreeController::UpdateEffects)
+        .Method("PlayHighlightEffectLarge", &TreeController::PlayHighlightEffectLarge)
+        .Method("PlayHighlightEffectSmall", &TreeController::PlayHighlightEffectSmall);
 }
 
 TreeController::TreeController() = default;
 TreeController::~TreeController() = default;
+
+// Life cycle
+
+void TreeController::OnStarted() {
+    animator = GetComponent<Engine::Animator>();
+    if (data) data->onEnergyAdded.Subscribe(this, &TreeController::CreateEnergyEffect);
+    if (Engine::MeshRenderer* renderer = Renderer(); renderer && trunkMaterial)
+        renderer->SetSharedMaterial(trunkMaterial.Get());
+    ClearTree();
+    Generate();
+    CreateNoiseMap();
+    generated_ = true;
+    if (simulate) StartSimulation();
+    StartRoutine(ShowAfterPlacing());
+}
+
+void TreeController::OnFrame() {
+    if (!simulate) return;
+    {
+        auto hold = simulationThread.Hold();
+        time = static_cast<float>(Engine::Time::GameTime());
+        deltaTime = Engine::Time::DeltaTime();
+    }
+    if (data) data->Simulate();
+    SimulateNutrients(true);
+    UpdateVertices();
+    UpdateEffects();
+}
+
+void TreeController::OnDestroyed() {
+    if (data) data->onEnergyAdded.Unsubscribe(this);
+    simulate = false;
+    simulationThread.Stop();
+}
+
+void TreeController::StartSimulation() {
+    simulate = true;
+    // Before the first frame the parts do not exist yet; the first-frame sequence starts the thread.
+    if (!generated_) return;
+    simulationThread.Start([this] { SimulationPass(); });
+}
+
+void TreeController::StopSimulation() {
+    simulate = false;
+    simulationThread.Stop();
+    if (!IsActiveAndEnabled()) return;
+    StopRoutine(windDown_);
+    windDown_ = StartRoutine(WindDown());
+}
+
+void TreeController::SimulationPass() {
+    GrowParts();
+    BendParts();
+    ApplyNutrientShares(true);
+}
+
+Engine::Routine TreeController::ShowAfterPlacing() {
+    // Renderers rather than objects: the ribbon's renderer sits on this object, whose routines end
+    // when it is deactivated.
+    std::vector<Engine::Renderer*> hidden;
+    if (Engine::MeshRenderer* renderer = Renderer()) hidden.push_back(renderer);
+    for (const auto& system : leafParticleSystems)
+        if (system) hidden.push_back(&system->Renderer());
+    std::vector<Engine::Ref<Engine::Renderer>> shown;
+    shown.reserve(hidden.size());
+    for (Engine::Renderer* renderer : hidden) {
+        if (!renderer->Enabled()) continue;
+        renderer->SetEnabled(false);
+        shown.emplace_back(renderer);
+    }
+    co_await Engine::NextFrame{};
+    co_await Engine::NextFrame{};
+    for (const auto& renderer : shown)
+        if (renderer) renderer->SetEnabled(true);
+}
+
+Engine::Routine TreeController::WindDown() {
+    for (float passed = 0; passed < 2; passed += Engine::Time::DeltaTime()) {
+        UpdateEffects();
+        co_await Engine::NextFrame{};
+    }
+}
+
+// Generation
 
 void TreeController::Generate() {
     if (!data) {
@@ -66,14 +164,16 @@ void TreeController::Generate() {
         return;
     }
     if (!Engine::World::Current().IsPlaying() || testing) data->InitializeTree();
-    SetGrowth(1);
+    auto hold = simulationThread.Hold();
+    growth = 1;
+    if (animator) animator->SetFloat(GROWTH_KEY, growth);
     try {
         treePath = data->ApplyReplacementRules(LSystem::Generate(*data, data->iterations));
-        ClearTree();
+        ClearParts();
         Build(*data);
         root->Initialize(*data);
     } catch (const TreeContentError& error) {
-        ClearTree();
+        ClearParts();
         Engine::Log::Error("{} ({}): {}", GetSceneObject().name, data->name, error.what());
         return;
     }
@@ -90,13 +190,17 @@ void TreeController::Generate() {
     FindBones();
     for (const auto& system : leafParticleSystems)
         if (system) system->SaveSystem();
-    CreateMesh();
-    SimulateGrowth();
-    UpdateVertices();
+    LayOutMesh();
+    GrowParts();
+    CopyGeometry();
     // The colours follow the leaves' places, which exist only now.
     for (const auto& system : leafParticleSystems)
         if (system) system->SetColors();
-    UpdateVertices();
+    CopyGeometry();
+    if (Engine::World::Current().IsPlaying()) {
+        TakeLooks(false);
+        ApplyNutrientShares(false);
+    }
     Engine::Log::Info(
         "Generated tree with Branches: {} & Leaves: {} & Vertices: {} & Bones: {} & Flowers: {} & Fruit: {}",
         branches.size(), leaves.size(), mesh->vertices.size(), bones.size(), flowers.size(), fruits.size());
@@ -203,12 +307,18 @@ void TreeController::Build(TreeData& seed) {
 }
 
 void TreeController::ClearTree() {
+    auto hold = simulationThread.Hold();
+    ClearParts();
+}
+
+void TreeController::ClearParts() {
     tree.clear();
     bones.clear();
     branches.clear();
     leaves.clear();
     flowers.clear();
     fruits.clear();
+    realParts.clear();
     root = nullptr;
     for (const auto& system : leafParticleSystems)
         if (system) system->Clear();
@@ -217,6 +327,11 @@ void TreeController::ClearTree() {
 }
 
 void TreeController::CreateMesh() {
+    auto hold = simulationThread.Hold();
+    LayOutMesh();
+}
+
+void TreeController::LayOutMesh() {
     vertices.clear();
     std::vector<Engine::Vector3> normals;
     std::vector<Engine::Vector2> uv0;
@@ -228,7 +343,7 @@ void TreeController::CreateMesh() {
     uv0.reserve(2 * pairs);
     uv1.reserve(2 * pairs);
     triangles.reserve(6 * pairs);
-    root->BuildMesh(vertices, triangles, normals, uv0, uv1);
+    if (root) root->BuildMesh(vertices, triangles, normals, uv0, uv1);
     mesh = std::make_unique<Engine::Mesh>();
     mesh->name = "Tree";
     mesh->vertices = vertices;
@@ -239,10 +354,14 @@ void TreeController::CreateMesh() {
     mesh->RecalculateBounds();
     mesh->MarkChanged();
     if (meshFilter) meshFilter->sharedMesh = mesh.get();
-    if (Engine::MeshRenderer* renderer = Renderer()) renderer->sortingOrder = orderInLayer;
+    if (Engine::MeshRenderer* renderer = Renderer()) {
+        layer.Set(*renderer);
+        renderer->sortingOrder = orderInLayer;
+    }
 }
 
 void TreeController::CreateNoiseMap() {
+    auto hold = simulationThread.Hold();
     noiseMap.clear();
     noiseWidth = noiseHeight = 0;
     if (!windNoise) return;
@@ -259,6 +378,7 @@ void TreeController::CreateNoiseMap() {
     }
 }
 
+// The thread writes nothing that this reads: forks and distances are fixed at generation.
 void TreeController::FindBones() {
     bones.clear();
     if (boneDensity <= 0) {
@@ -270,17 +390,33 @@ void TreeController::FindBones() {
             bones.push_back(part);
 }
 
+// Growth and wind
+
 void TreeController::SetGrowth(float value) {
-    growth = Engine::Mathf::Clamp(value, 0.001f, 1.0f);
+    {
+        auto hold = simulationThread.Hold();
+        growth = Engine::Mathf::Clamp(value, 0.001f, 1.0f);
+    }
     if (animator) animator->SetFloat(GROWTH_KEY, growth);
 }
 
 void TreeController::SimulateGrowth() {
+    auto hold = simulationThread.Hold();
+    GrowParts();
+}
+
+void TreeController::GrowParts() {
     for (BuildPart* part : tree) part->SetGrowth(growth);
 }
 
 void TreeController::SimulateWind() {
-    if (!simulate || noiseMap.empty()) return;
+    if (!simulate) return;
+    auto hold = simulationThread.Hold();
+    BendParts();
+}
+
+void TreeController::BendParts() {
+    if (noiseMap.empty()) return;
     for (std::size_t i = 1; i < tree.size(); ++i) {
         BuildPart& part = *tree[i];
         int x = WrapCell(windDensity * (part.defaultPosition.x + time * windMovement), noiseWidth);
@@ -292,6 +428,11 @@ void TreeController::SimulateWind() {
 }
 
 void TreeController::UpdateVertices() {
+    auto hold = simulationThread.Hold();
+    CopyGeometry();
+}
+
+void TreeController::CopyGeometry() {
     if (!mesh) return;
     for (const BuildBranch* branch : branches) branch->UpdateVertices(vertices);
     for (const auto& system : leafParticleSystems)
@@ -302,8 +443,9 @@ void TreeController::UpdateVertices() {
 }
 
 void TreeController::InvokeGrowthSimulation() {
-    SimulateGrowth();
-    UpdateVertices();
+    auto hold = simulationThread.Hold();
+    GrowParts();
+    CopyGeometry();
 }
 
 void TreeController::JumpToGrowth(int index) {
@@ -312,8 +454,7 @@ void TreeController::JumpToGrowth(int index) {
     const GrowOperation* op = data->growthOperations[static_cast<std::size_t>(index)].Get();
     if (!op) return;
     SetGrowth(op->growthUpperLimit);
-    SimulateGrowth();
-    UpdateVertices();
+    InvokeGrowthSimulation();
 }
 
 void TreeController::NextGrowth() {
@@ -329,6 +470,119 @@ void TreeController::UpdateTreeBounds() {
 }
 
 Engine::Bounds TreeController::MeshBounds() const { return mesh ? mesh->GetBounds() : Engine::Bounds{}; }
+
+// Looks
+
+namespace {
+
+// Toward `target` by the frame's share of the speed, or there at once.
+float Approach(float current, float target, bool smooth, float fraction) {
+    return smooth ? Engine::Mathf::Lerp(current, target, fraction) : target;
+}
+
+}  // namespace
+
+void TreeController::SimulateNutrients(bool smooth) {
+    auto hold = simulationThread.Hold();
+    TakeLooks(smooth);
+}
+
+void TreeController::TakeLooks(bool smooth) {
+    using Engine::Mathf::Lerp;
+    float fraction = deltaTime * nutrientEffectSpeed;
+    currentGrainPow = Approach(currentGrainPow, Lerp(0.5f, 1, waterPercent), smooth, fraction);
+    currentTrunkSat = Approach(currentTrunkSat, Lerp(0.5f, 1, fertilizerPercent), smooth, fraction);
+    currentLeafHue = Approach(currentLeafHue,
+                              Lerp(1, 0.25f, lovePercent + fertilizerPercent - (waterPercent + lightPercent)),
+                              smooth, fraction);
+    currentFlowerHue = Approach(
+        currentFlowerHue, 1 - Lerp(1, 0.25f, waterPercent + lightPercent - (lovePercent + fertilizerPercent)),
+        smooth, fraction);
+    if (trunkMaterial) {
+        trunkMaterial->SetFloat("_MainTexturePower", currentGrainPow);
+        trunkMaterial->SetFloat("_Saturation", currentTrunkSat);
+    }
+    if (leafMaterial) leafMaterial->SetFloat("_Hue", currentLeafHue);
+    if (flowerMaterial) flowerMaterial->SetFloat("_Hue", currentFlowerHue);
+}
+
+void TreeController::SimulateNutrientsThreaded(bool smooth) {
+    auto hold = simulationThread.Hold();
+    ApplyNutrientShares(smooth);
+}
+
+void TreeController::ApplyNutrientShares(bool smooth) {
+    using Engine::Mathf::Lerp;
+    float fraction = deltaTime * nutrientEffectSpeed;
+    currentLeafAmount = Approach(currentLeafAmount, Lerp(0.5f, 1, lightPercent), smooth, fraction);
+    currentLeafSize =
+        Approach(currentLeafSize, Lerp(1, 1.5f, (lightPercent + lovePercent) / 2), smooth, fraction);
+    currentTrunkLength =
+        Approach(currentTrunkLength, Lerp(1, 1.5f, (lightPercent + fertilizerPercent) / 2), smooth, fraction);
+    currentTrunkRadius =
+        Approach(currentTrunkRadius, Lerp(1, 1.5f, (waterPercent + fertilizerPercent) / 2), smooth, fraction);
+    currentFlowerAmount = Approach(currentFlowerAmount, Lerp(0, 1, lovePercent), smooth, fraction);
+    currentFlowerSize =
+        Approach(currentFlowerSize, Lerp(1, 1.5f, (waterPercent + lovePercent) / 2), smooth, fraction);
+    for (BuildLeaf* leaf : leaves) {
+        leaf->SetEnableModifier(currentLeafAmount);
+        leaf->SetSizeModifier(currentLeafSize);
+    }
+    for (BuildBranch* branch : branches) {
+        branch->SetSizeModifier(currentTrunkLength);
+        branch->SetRadiusModifier(currentTrunkRadius);
+    }
+    for (BuildLeaf* flower : flowers) {
+        flower->SetEnableModifier(currentFlowerAmount);
+        flower->SetSizeModifier(currentFlowerSize);
+    }
+    for (BuildLeaf* fruit : fruits) {
+        fruit->SetEnableModifier(1);
+        fruit->SetSizeModifier(1);
+    }
+}
+
+void TreeController::UpdateEffects() {
+    if (leafMaterial) leafMaterial->SetColor("_OutlineColor", leafHighlightColor);
+    if (!trunkMaterial) return;
+    float height = MeshBounds().extents.y * 2;
+    if (movingHighlight) {
+        trunkMaterial->SetFloat("_HighlightSize", height * 0.25f);
+        trunkMaterial->SetFloat("_HighlightRadius", height * trunkHighlightPosition * 2);
+        trunkMaterial->SetVector("_HighlightPosition", {0, -height, 0, 0});
+    } else {
+        trunkMaterial->SetFloat("_HighlightSize", 100);
+        trunkMaterial->SetFloat("_HighlightRadius", 1);
+        trunkMaterial->SetVector("_HighlightPosition", {0, 0, 0, 0});
+    }
+}
+
+// Effects
+
+void TreeController::CreateEnergyEffect(int amount) {
+    LeafParticleSystem* system = GetLeafParticleSystem("Leaf");
+    if (!system) {
+        Engine::Log::Error("{}: an energy pop-up needs a \"Leaf\" particle system", GetSceneObject().name);
+        return;
+    }
+    if (!energyEffectTemplate) return;
+    Ostrello::Poolable* poolable = energyEffectTemplate->Poolable();
+    if (!poolable) {
+        Engine::Log::Error("{}: the energy pop-up template is not pooled", GetSceneObject().name);
+        return;
+    }
+    auto* effect = Ostrello::PoolManager::Spawn<EnergyEffect>(
+        *poolable, system->RandomPosition(), energyEffectTemplate->GetTransform().Rotation());
+    if (effect) effect->Initialize(amount);
+}
+
+void TreeController::PlayHighlightEffectLarge() {
+    if (animator) animator->SetTrigger("HighlightLarge");
+}
+
+void TreeController::PlayHighlightEffectSmall() {
+    if (animator) animator->SetTrigger("HighlightSmall");
+}
 
 LeafParticleSystem* TreeController::GetLeafParticleSystem(std::string_view key) const {
     for (const auto& system : leafParticleSystems)

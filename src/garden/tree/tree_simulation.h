@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+/// A tree's background simulation: one thread that runs a pass, sleeps, and runs it again until it
+/// is stopped. What the pass reads and writes belongs to whoever holds the tree: the thread for
+/// the length of a pass, and the main thread inside `Hold`, so no value is ever written by one
+/// thread while the other uses it. Stopping wakes the sleep and joins, so it waits at most for the
+/// pass under way.
+class TreeSimulation {
+public:
+    explicit TreeSimulation(std::chrono::milliseconds interval) : interval_(interval) {}
+    ~TreeSimulation() { Stop(); }
+    TreeSimulation(const TreeSimulation&) = delete;
+    TreeSimulation& operator=(const TreeSimulation&) = delete;
+
+    /// Starts the thread with `pass`; while a thread runs this does nothing, so a tree never has two.
+    void Start(std::function<void()> pass);
+    /// Ends the thread and joins it. Never call it while holding the tree.
+    void Stop();
+    /// Main thread: whether a thread runs.
+    bool Running() const { return thread_.joinable(); }
+    /// The tree for the main thread; waits for a pass under way to finish.
+    [[nodiscard]] std::unique_lock<std::mutex> Hold() const { return std::unique_lock(tree_); }
+
+private:
+    void Run();
+
+    std::chrono::milliseconds interval_;
+    mutable std::mutex tree_;
+    std::function<void()> pass_;  // set before the thread starts, read only by it
+    std::mutex wakeLock_;
+    std::condition_variable wake_;
+    bool stopping_ = false;  // guarded by wakeLock_
+    std::thread thread_;
+};

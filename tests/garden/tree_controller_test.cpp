@@ -1,0 +1,190 @@
+#include <memory>
+#include <string>
+
+#include "tree_fixture.h"
+
+#include "engine/graphics/text_mesh.h"
+#include "garden/tree/energy_effect.h"
+#include "services/pooling/poolable.h"
+
+namespace {
+
+class Controller : public Testing::TreeTest {
+protected:
+    Controller() {
+        auto& segment = Bind<TreeBranch>(u'F');
+        segment.sizeRange = {1, 1};
+        segment.rotationVariance = 0;
+        Bind<TreeLeaf>(u'L');
+        auto& flower = Bind<TreeLeaf>(u'B');
+        flower.key = "Flower";
+        Level(5, 1);
+    }
+
+    /// A tree with leaves and flowers and its own three materials, as its data gives them.
+    TreeController& Tree(bool simulate = false) {
+        TreeController& tree = Place(Testing::Repeat("F[+FL][-FLB]", 6), {"Leaf", "Flower"});
+        tree.simulate = simulate;
+        for (auto* material : {&trunk_, &leaf_, &flower_}) *material = std::make_unique<Engine::Material>();
+        tree.trunkMaterial = trunk_.get();
+        tree.leafMaterial = leaf_.get();
+        tree.flowerMaterial = flower_.get();
+        return tree;
+    }
+
+    std::unique_ptr<Engine::Material> trunk_, leaf_, flower_;
+};
+
+// The nutrient shares turn into the parts' modifiers and the materials' looks; without smoothing
+// each goes straight to its target.
+TEST_F(Controller, TheNutrientSharesSetTheLooksAndTheSizes) {
+    struct Row {
+        const char* taps;
+        float light, water, fertilizer, love;
+        float leafAmount, leafSize, trunkLength, trunkRadius, flowerAmount, flowerSize;
+        float grain, saturation, leafHue, flowerHue;
+    };
+    const Row rows[] = {
+        {"none", 0, 0, 0, 0, 0.5f, 1, 1, 1, 0, 1, 0.5f, 0.5f, 1, 0},
+        {"light only", 1, 0, 0, 0, 1, 1.25f, 1.25f, 1, 0, 1, 0.5f, 0.5f, 1, 0.75f},
+        {"water only", 0, 1, 0, 0, 0.5f, 1, 1, 1.25f, 0, 1.25f, 1, 0.5f, 1, 0.75f},
+        {"love only", 0, 0, 0, 1, 0.5f, 1.25f, 1, 1, 1, 1.25f, 0.5f, 0.5f, 0.25f, 0},
+        {"even", 0.25f, 0.25f, 0.25f, 0.25f, 0.625f, 1.125f, 1.125f, 1.125f, 0.25f, 1.125f, 0.625f, 0.625f, 1,
+         0},
+    };
+    TreeController& tree = Tree();
+    tree.Generate();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.taps);
+        tree.lightPercent = row.light;
+        tree.waterPercent = row.water;
+        tree.fertilizerPercent = row.fertilizer;
+        tree.lovePercent = row.love;
+        tree.SimulateNutrients(false);
+        tree.SimulateNutrientsThreaded(false);
+        EXPECT_FLOAT_EQ(tree.currentLeafAmount, row.leafAmount);
+        EXPECT_FLOAT_EQ(tree.currentFlowerAmount, row.flowerAmount);
+        EXPECT_FLOAT_EQ(tree.leaves[0]->scaleMultiplier, row.leafSize);
+        EXPECT_FLOAT_EQ(tree.branches[1]->sizeModifier, row.trunkLength);
+        EXPECT_FLOAT_EQ(tree.branches[1]->radiusModifier, row.trunkRadius);
+        EXPECT_FLOAT_EQ(tree.flowers[0]->scaleMultiplier, row.flowerSize);
+        EXPECT_FLOAT_EQ(trunk_->GetFloat("_MainTexturePower"), row.grain);
+        EXPECT_FLOAT_EQ(trunk_->GetFloat("_Saturation"), row.saturation);
+        EXPECT_FLOAT_EQ(leaf_->GetFloat("_Hue"), row.leafHue);
+        EXPECT_FLOAT_EQ(flower_->GetFloat("_Hue"), row.flowerHue);
+    }
+}
+
+// With no taps the leaf amount is 0.5: odd leaves show at any light, even ones only when their
+// growth starts by half way; only a flower that needs nothing shows.
+TEST_F(Controller, WithoutTapsHalfTheLateLeavesAndTheFlowersStayHidden) {
+    TreeController& tree = Tree();
+    tree.Generate();
+    tree.SimulateNutrientsThreaded(false);
+    int hidden = 0;
+    for (const BuildLeaf* leaf : tree.leaves) {
+        bool shows = leaf->TreeIndex() % 2 != 0 || leaf->growthOffset <= 0.5f;
+        EXPECT_EQ(leaf->enabled, shows) << leaf->TreeIndex();
+        hidden += shows ? 0 : 1;
+    }
+    EXPECT_GT(hidden, 0);
+    for (const BuildLeaf* flower : tree.flowers) EXPECT_EQ(flower->enabled, flower->enableValue <= 0);
+    tree.SimulateGrowth();
+    for (const BuildLeaf* leaf : tree.leaves) EXPECT_TRUE(leaf->enabled || leaf->LeafScale() == 0);
+}
+
+// Smoothing moves each value by the frame's share of the effect speed.
+TEST_F(Controller, SmoothedValuesMoveTowardTheirTargetsByTheFramesShare) {
+    TreeController& tree = Tree();
+    tree.Generate();
+    tree.deltaTime = 0.1f;
+    tree.nutrientEffectSpeed = 2;
+    tree.lightPercent = 1;
+    tree.SimulateNutrientsThreaded(true);
+    EXPECT_FLOAT_EQ(tree.currentLeafAmount, 0.6f);  // 0.5 plus a fifth of the way to 1
+    EXPECT_FLOAT_EQ(tree.currentLeafSize, 1.05f);
+    tree.SimulateNutrients(true);
+    EXPECT_FLOAT_EQ(tree.currentFlowerHue, 0.15f);
+}
+
+TEST_F(Controller, TheTrunkHighlightFollowsTheTreesHeightOrStandsStill) {
+    TreeController& tree = Tree();
+    tree.Generate();
+    tree.trunkHighlightPosition = 0.5f;
+    tree.leafHighlightColor = Engine::Color{1, 0.5f, 0, 1};
+    float height = tree.MeshBounds().extents.y * 2;
+    ASSERT_GT(height, 1);
+    tree.UpdateEffects();
+    EXPECT_FLOAT_EQ(trunk_->GetFloat("_HighlightSize"), height * 0.25f);
+    EXPECT_FLOAT_EQ(trunk_->GetFloat("_HighlightRadius"), height);
+    EXPECT_EQ(trunk_->GetVector("_HighlightPosition"), Engine::Vector4(0, -height, 0, 0));
+    EXPECT_EQ(leaf_->GetColor("_OutlineColor"), (Engine::Color{1, 0.5f, 0, 1}));
+    tree.movingHighlight = false;
+    tree.UpdateEffects();
+    EXPECT_EQ(trunk_->GetFloat("_HighlightSize"), 100);
+    EXPECT_EQ(trunk_->GetFloat("_HighlightRadius"), 1);
+    EXPECT_EQ(trunk_->GetVector("_HighlightPosition"), Engine::Vector4(0));
+}
+
+// A tree placed without being played grows and shows in its first frames, but neither advances
+// its data nor starts a thread.
+TEST_F(Controller, APlacedTreeThatIsNotPlayedGrowsAndShowsButStaysStill) {
+    data_->timeResource = 1;
+    data_->timeResourceDelay = 1;
+    TreeController& tree = Tree();
+    tree.StartSimulation();
+    tree.simulate = false;  // the hub changed its mind before the first frame
+    Engine::MeshRenderer& ribbon = *tree.Renderer();
+    Step();
+    EXPECT_FALSE(tree.tree.empty());
+    EXPECT_FALSE(tree.SimulationRunning());
+    EXPECT_FALSE(ribbon.Enabled());  // hidden until placed
+    EXPECT_FALSE(tree.GetLeafParticleSystem("Leaf")->Renderer().Enabled());
+    Step(2);
+    EXPECT_TRUE(ribbon.Enabled());
+    EXPECT_TRUE(tree.GetLeafParticleSystem("Leaf")->Renderer().Enabled());
+    EXPECT_EQ(data_->timeResource, 1);
+}
+
+TEST_F(Controller, AfterAStopTheHighlightFollowsForTwoSecondsThenStops) {
+    TreeController& tree = Tree();
+    Step();
+    tree.StopSimulation();
+    tree.movingHighlight = false;
+    Step();
+    EXPECT_EQ(trunk_->GetFloat("_HighlightSize"), 100);
+    Step(60);  // two seconds
+    tree.movingHighlight = true;
+    Step();
+    EXPECT_EQ(trunk_->GetFloat("_HighlightSize"), 100);
+}
+
+TEST_F(Controller, AnEnergyGainShowsItsAmountOverTheLeaves) {
+    Engine::SceneObject& popUp = Template("Energy");
+    auto& label = popUp.AddComponent<Engine::TextMesh>();
+    auto& effect = popUp.AddComponent<EnergyEffect>();
+    effect.richText = &label;
+    popUp.AddComponent<Ostrello::Poolable>();
+    TreeController& tree = Tree();
+    tree.energyEffectTemplate = &effect;
+    Step();
+    Engine::Bounds leaves = tree.GetLeafParticleSystem("Leaf")->Renderer().GetBounds();
+    data_->onEnergyAdded.Raise(12);
+    std::vector<EnergyEffect*> shownEffects = world_->FindObjectsOfType<EnergyEffect>();
+    ASSERT_EQ(shownEffects.size(), 1u);
+    EnergyEffect* shown = shownEffects.front();
+    EXPECT_EQ(shown->richText->text, "+12");
+    Engine::Vector3 at = shown->GetTransform().Position();
+    EXPECT_LE(glm::distance(Engine::Vector2(at), Engine::Vector2(leaves.center)), leaves.extents.x + 1e-4f);
+}
+
+TEST_F(Controller, AnEnergyPopUpNeedsALeafSystem) {
+    TreeController& tree = Tree();
+    Step();
+    tree.leafParticleSystems.clear();
+    log_.Clear();
+    tree.CreateEnergyEffect(3);
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "\"Leaf\" particle system"));
+}
+
+}  // namespace
