@@ -1,6 +1,7 @@
 #include "services/registration.h"
 
 #include "engine/animation/state_machine_behaviour.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/asset.h"
 #include "engine/object/type_registry.h"
 #include "engine/startup_hooks.h"
@@ -8,6 +9,13 @@
 #include "foundation/application/fast_behaviour.h"
 #include "foundation/display/display_behaviour.h"
 #include "foundation/keys/key.h"
+#include "services/audio/audio_collection.h"
+#include "services/audio/audio_manager.h"
+#include "services/audio/audio_pause.h"
+#include "services/audio/audio_player.h"
+#include "services/audio/mixer_control.h"
+#include "services/audio/mixer_snapshot_control.h"
+#include "services/audio/track_player.h"
 #include "services/events/activator.h"
 #include "services/events/animation_state_events.h"
 #include "services/events/event_agent.h"
@@ -105,6 +113,15 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<GlobalTime, Engine::Asset>("GlobalTime");
     TypeRegistry::Add<SceneObjectTime, Engine::Component>("SceneObjectTime");
     TypeRegistry::Add<TimeScaleControl, Engine::Component>("TimeScaleControl");
+
+    TypeRegistry::Add<AudioManager, Engine::Component>("AudioManager");
+    TypeRegistry::Add<Collection<Engine::Ref<Engine::AudioClip>>, Engine::Asset>("Collection<AudioClip>");
+    TypeRegistry::Add<AudioCollection, Collection<Engine::Ref<Engine::AudioClip>>>("AudioCollection");
+    TypeRegistry::Add<AudioPlayer, Engine::Component>("AudioPlayer");
+    TypeRegistry::Add<TrackPlayer, Engine::Component>("TrackPlayer");
+    TypeRegistry::Add<AudioPause, Engine::Component>("AudioPause");
+    TypeRegistry::Add<MixerControl, Engine::Component>("MixerControl");
+    TypeRegistry::Add<MixerSnapshotControl, Engine::Component>("MixerSnapshotControl");
 
     Engine::StartupHooks::Add("GlobalTime.RecordDefaultDeltaTime",
                               [] { GlobalTime::RecordDefaultDeltaTime(); });
