@@ -37,6 +37,7 @@ TEST_F(AudioManagerTest, TheTenSourcesAreReusedInCreationOrderAndAnEleventhPlayF
     AudioManager& manager = PlaceManager();
     ASSERT_EQ(manager.pool.size(), 10u);
     std::vector<AudioSource*> played;
+    played.reserve(10);
     for (int i = 0; i < 10; ++i) played.push_back(&manager.PlayAudio(&Clip(i == 2 || i == 5 ? 0.1 : 5)));
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(played[i], manager.pool[i].Get());
