@@ -11,8 +11,15 @@ namespace {
 /// Hosts routines and writes what they do into `steps`.
 class Host : public Engine::Component {
 public:
-    static void Describe(Engine::TypeBuilder<Host>& type) { type.Method("Tick", &Host::Tick); }
+    static void Describe(Engine::TypeBuilder<Host>& type) {
+        // The overload with an argument comes first: a delayed call must pass over it.
+        type.Method("Tick", static_cast<void (Host::*)(int)>(&Host::Tick))
+            .Method("Tick", static_cast<void (Host::*)()>(&Host::Tick));
+    }
     void Tick() { steps.push_back("tick@" + std::to_string(Engine::Time::FrameCount())); }
+    void Tick(int times) {
+        for (int i = 0; i < times; ++i) Tick();
+    }
 
     Engine::Routine Frames(int count) {
         for (int i = 0; i < count; ++i) {

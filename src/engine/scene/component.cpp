@@ -36,8 +36,15 @@ void Component::StopRoutine(RoutineHandle routine) { World::Current().StopRoutin
 void Component::StopAllRoutines() { World::Current().StopAllRoutines(*this); }
 
 void Component::Invoke(std::string_view method, float delay, float repeatRate) {
-    const MethodInfo* found = GetType().FindMethod(method);
-    if (!found || found->parameter) {
+    // An operation may have overloads by argument; a delayed call takes the one without.
+    const MethodInfo* found = nullptr;
+    for (const TypeInfo* type = &GetType(); type && !found; type = type->base)
+        for (const MethodInfo& candidate : type->methods)
+            if (candidate.name == method && !candidate.parameter) {
+                found = &candidate;
+                break;
+            }
+    if (!found) {
         Log::Error("{} ({}): no operation '{}' without an argument to call later",
                    owner_ ? owner_->Path() : name, GetType().name, method);
         return;
