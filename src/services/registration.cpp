@@ -43,6 +43,11 @@
 #include "services/settings/preference_control.h"
 #include "services/settings/safe_area_canvas.h"
 #include "services/settings/specific_objects.h"
+#include "services/spawning/destroy.h"
+#include "services/spawning/poolable_effects.h"
+#include "services/spawning/random_spawner.h"
+#include "services/spawning/shape_spawner.h"
+#include "services/spawning/spawner.h"
 #include "services/state_method.h"
 #include "services/timing/global_time.h"
 #include "services/timing/scene_object_time.h"
@@ -79,6 +84,17 @@ void RegisterServicesTypes() {
         "Pool.HideMode", {{"DISABLE", Pool::HideMode::DISABLE}, {"POSITION", Pool::HideMode::POSITION}});
     TypeRegistry::Add<Poolable, CacheBehaviour>("Poolable");
     TypeRegistry::Add<Pool, FastBehaviour>("Pool");
+
+    TypeRegistry::AddEnum<Spawner::SpawnableType>("Spawner.SpawnableType",
+                                                  {{"SCENE_OBJECT", Spawner::SpawnableType::SCENE_OBJECT},
+                                                   {"COLLECTION", Spawner::SpawnableType::COLLECTION}});
+    TypeRegistry::Add<Spawner, Engine::Component>("Spawner");
+    TypeRegistry::Add<RandomSpawner, Spawner>("RandomSpawner");
+    TypeRegistry::AddEnum<ShapeSpawner::Shape>(
+        "ShapeSpawner.Shape", {{"CUBE", ShapeSpawner::Shape::CUBE}, {"SPHERE", ShapeSpawner::Shape::SPHERE}});
+    TypeRegistry::Add<ShapeSpawner, Spawner>("ShapeSpawner");
+    TypeRegistry::Add<Destroy, Engine::Component>("Destroy");
+    TypeRegistry::Add<PoolableEffects, Engine::Component>("PoolableEffects");
 
     TypeRegistry::AddRecord<SceneField>("SceneField");
     TypeRegistry::Add<SceneControls, Engine::Asset>("SceneControls");

@@ -48,6 +48,7 @@ void Poolable::OnSpawn() {
         return;
     }
     alive = true;
+    ++spawnCount;
     Notify("OnSpawn", [](ISpawnable& receiver) { receiver.OnSpawn(); });
 }
 

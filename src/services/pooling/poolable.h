@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/maths.h"
@@ -18,6 +19,8 @@ public:
 
     /// True from a spawn until the next kill.
     bool Alive() const { return alive; }
+    /// How many times the copy has been spawned, so that a holder can tell its spawn from a later one.
+    std::uint32_t SpawnCount() const { return spawnCount; }
 
     /// Returns the copy to its pool, and ends any kill still pending from an earlier `KillAfter`.
     /// A copy whose pool is gone is destroyed instead.
@@ -54,6 +57,7 @@ private:
     void Notify(const char* hook, F&& call);
 
     bool alive = false;
+    std::uint32_t spawnCount = 0;
     bool spawnablesFound = false;
     std::vector<Spawnable> spawnables;
 };
