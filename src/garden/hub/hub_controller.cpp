@@ -201,9 +201,9 @@ void HubController::KillTree() {
 std::vector<LevelNode*> HubController::GetNeighbors(LevelNode* /*node*/) const {
     std::vector<LevelNode*> neighbours;
     int i = GetScrollIndex(nullptr);
-    if (i >= 1) neighbours.push_back(scrollNodes[static_cast<std::size_t>(i - 1)].Get());
+    if (i >= 1) neighbours.push_back(scrollNodes[static_cast<std::size_t>(i) - 1].Get());
     if (i < static_cast<int>(scrollNodes.size()) - 1)
-        neighbours.push_back(scrollNodes[static_cast<std::size_t>(i + 1)].Get());
+        neighbours.push_back(scrollNodes[static_cast<std::size_t>(i) + 1].Get());
     return neighbours;
 }
 

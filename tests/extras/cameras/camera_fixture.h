@@ -24,6 +24,9 @@ public:
 /// The garden with its camera rig: the hub camera at the root, the game camera's pivot below it,
 /// and the rig's camera that the main camera follows.
 class CameraTest : public HubTest {
+public:
+    ~CameraTest() override { Ostrello::EventManager::DeregisterHandler(zoomed_, zoomFinished_->name); }
+
 protected:
     CameraTest() {
         Ostrello::RegisterServicesTypes();
@@ -32,8 +35,6 @@ protected:
         zoomFinished_->name = "Zoom Finished";
         Ostrello::EventManager::RegisterHandler(zoomed_, zoomFinished_->name);
     }
-    ~CameraTest() override { Ostrello::EventManager::DeregisterHandler(zoomed_, zoomFinished_->name); }
-
     Engine::SceneObject& Rig() {
         auto& rig = Create("Camera Rig");
         auto& pivot = rig.CreateChild("Pivot");
