@@ -19,6 +19,7 @@
 #include "garden/tree/growth_events.h"
 #include "garden/tree/leaf_particle_system.h"
 #include "garden/tree/tree_controller.h"
+#include "garden/tree/tree_effect.h"
 
 void RegisterGardenTypes() {
     using Engine::TypeRegistry;
@@ -39,6 +40,7 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<LightingAnimator, Engine::Component>("LightingAnimator");
     TypeRegistry::Add<TimeDisplay, Engine::Component>("TimeDisplay");
     TypeRegistry::Add<EnergyEffect, Engine::Component>("EnergyEffect");
+    TypeRegistry::Add<TreeEffect, Engine::Component>("TreeEffect");
     TypeRegistry::Add<GrowthController, Engine::Component>("GrowthController");
     TypeRegistry::Add<GrowthAnimation, Engine::Component>("GrowthAnimation");
     TypeRegistry::Add<GrowthAnimator, Engine::Component>("GrowthAnimator");
