@@ -115,6 +115,20 @@ TEST_P(ShippedSeeds, EveryPlantingGrowsWholeAndFitsItsCamera) {
     }
 }
 
+// The first minute of the game is a sprout: at the first level every planting already carries a
+// few leaves of a good size.
+TEST_P(ShippedSeeds, TheFirstLevelIsASproutWithLeaves) {
+    const std::string kind = GetParam();
+    for (int planting = 0; planting < 50; ++planting) {
+        TreeController& tree = Plant(kind, std::to_string(planting * 104729 + 7));
+        tree.JumpToGrowth(0);
+        int leaves = 0;
+        for (const BuildLeaf* leaf : tree.leaves)
+            leaves += leaf->LeafScale() >= 0.4f * leaf->defaultScale ? 1 : 0;
+        ASSERT_GE(leaves, 3) << planting;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, ShippedSeeds, testing::ValuesIn(Seeds));
 
 }  // namespace

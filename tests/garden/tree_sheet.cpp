@@ -4,6 +4,7 @@
 //   ambergrove-tree-sheet OUTPUT.png [CONTENT_FOLDER]
 //
 // Rows are the seeds in their order below; columns go through the levels, three plantings each.
+// Every tree is fed as a player who taps the four nutrients alike: a quarter share each.
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
                 tree.data = data.get();
                 tree.Generate();
                 tree.CreateNoiseMap();
+                tree.lightPercent = tree.waterPercent = tree.fertilizerPercent = tree.lovePercent = 0.25f;
+                tree.SimulateNutrientsThreaded(false);
                 tree.JumpToGrowth(Levels[level] - 1);
                 Engine::RenderSystem::Current().DrawFrame();
                 int column = static_cast<int>(level * Plantings.size() + planting);
