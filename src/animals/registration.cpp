@@ -14,6 +14,13 @@
 #include "animals/behaviour_tree/utility_machine.h"
 #include "animals/memory/ai_machine.h"
 #include "animals/memory/dynamic_value_filter.h"
+#include "animals/movement/flying_movement.h"
+#include "animals/movement/ground_movement.h"
+#include "animals/movement/hybrid_movement.h"
+#include "animals/movement/movement_map.h"
+#include "animals/movement/movement_state_behaviours.h"
+#include "animals/movement/noise_animation.h"
+#include "animals/movement/obstacle.h"
 #include "animals/planner/action_node.h"
 #include "animals/planner/action_planner.h"
 #include "animals/sensors/damager.h"
@@ -23,6 +30,10 @@
 #include "animals/sensors/sensor.h"
 #include "animals/sensors/status_effect.h"
 #include "animals/sensors/targeter.h"
+#include "animals/spawning/animal_entity.h"
+#include "animals/visitors/animal_controller.h"
+#include "animals/visitors/animal_interaction_data.h"
+#include "animals/visitors/animal_interaction_target.h"
 #include "engine/object/type_registry.h"
 
 namespace {
@@ -37,18 +48,18 @@ void RegisterBehaviourTypes() {
     TypeRegistry::AddRecord<UtilityMachine::Primer>("UtilityMachine.Primer");
     TypeRegistry::Add<UtilityMachine, AIMachine>("UtilityMachine");
 
-    TypeRegistry::AddEnum<Node::ExitCondition>("Node.ExitCondition",
-                                               {{"NONE", Node::ExitCondition::NONE},
-                                                {"FAIL", Node::ExitCondition::FAIL},
-                                                {"SUCCESS", Node::ExitCondition::SUCCESS}});
+    TypeRegistry::AddEnum<Ostrello::Node::ExitCondition>(
+        "Node.ExitCondition", {{"NONE", Ostrello::Node::ExitCondition::NONE},
+                               {"FAIL", Ostrello::Node::ExitCondition::FAIL},
+                               {"SUCCESS", Ostrello::Node::ExitCondition::SUCCESS}});
     TypeRegistry::AddEnum<CompositeNode::SortMethod>("CompositeNode.SortMethod",
                                                      {{"NONE", CompositeNode::SortMethod::NONE},
                                                       {"RANDOM", CompositeNode::SortMethod::RANDOM},
                                                       {"HEURISTICS", CompositeNode::SortMethod::HEURISTICS}});
-    TypeRegistry::Add<Node, Engine::Asset>("Node");
-    TypeRegistry::Add<LeafNode, Node>("LeafNode");
-    TypeRegistry::Add<CompositeNode, Node>("CompositeNode");
-    TypeRegistry::Add<DecoratorNode, Node>("DecoratorNode");
+    TypeRegistry::Add<Ostrello::Node, Engine::Asset>("Node");
+    TypeRegistry::Add<LeafNode, Ostrello::Node>("LeafNode");
+    TypeRegistry::Add<CompositeNode, Ostrello::Node>("CompositeNode");
+    TypeRegistry::Add<DecoratorNode, Ostrello::Node>("DecoratorNode");
     TypeRegistry::Add<NodeTree, DecoratorNode>("NodeTree");
     TypeRegistry::Add<TreeConnector, LeafNode>("TreeConnector");
 
@@ -83,6 +94,43 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Add<Damager, Engine::Component>("Damager");
 }
 
+// The game's visitors: where they may go, how they move, when they come and what they do.
+void RegisterVisitorTypes() {
+    using Engine::TypeRegistry;
+
+    TypeRegistry::AddEnum<MovementMap::MovementType>("MovementMap.MovementType",
+                                                     {{"Ground", MovementMap::MovementType::Ground},
+                                                      {"Air", MovementMap::MovementType::Air},
+                                                      {"Tree", MovementMap::MovementType::Tree}});
+    TypeRegistry::Add<MovementMap, NodeMapBase>("MovementMap");
+    TypeRegistry::Add<Obstacle, Engine::Component>("Obstacle");
+    TypeRegistry::Add<ObstacleManager, Engine::Component>("ObstacleManager");
+
+    TypeRegistry::Add<BaseAnimalMovement, Engine::Component>("BaseAnimalMovement");
+    TypeRegistry::Add<GroundMovement, BaseAnimalMovement>("GroundMovement");
+    TypeRegistry::Add<FlyingMovement, BaseAnimalMovement>("FlyingMovement");
+    TypeRegistry::Add<HybridMovement, FlyingMovement>("HybridMovement");
+    TypeRegistry::Add<NoiseAnimation, Engine::Component>("NoiseAnimation");
+    TypeRegistry::Add<StateCounter, Engine::StateMachineBehaviour>("StateCounter");
+    TypeRegistry::Add<StateMoveControl, Engine::StateMachineBehaviour>("StateMoveControl");
+    TypeRegistry::Add<StateParticlePlayer, Engine::StateMachineBehaviour>("StateParticlePlayer");
+    TypeRegistry::Add<AnimationStateTracker, Engine::StateMachineBehaviour>("AnimationStateTracker");
+
+    TypeRegistry::AddEnum<AnimalEntity::EntryPosition>(
+        "AnimalEntity.EntryPosition",
+        {{"Random", AnimalEntity::EntryPosition::Random}, {"Sides", AnimalEntity::EntryPosition::Sides}});
+    TypeRegistry::Add<AnimalEntity, Ostrello::TemplateConnection>("AnimalEntity");
+
+    TypeRegistry::AddRecord<AnimalInteractionData::InteractionSettings>(
+        "AnimalInteractionData.InteractionSettings");
+    TypeRegistry::Add<AnimalInteractionData, Ostrello::Key>("AnimalInteractionData");
+    TypeRegistry::Add<AnimalInteractionTarget, Engine::Component>("AnimalInteractionTarget");
+    TypeRegistry::Add<AnimalController, Engine::Component>("AnimalController");
+}
+
 }  // namespace
 
-void RegisterAnimalTypes() { RegisterBehaviourTypes(); }
+void RegisterAnimalTypes() {
+    RegisterBehaviourTypes();
+    RegisterVisitorTypes();
+}
