@@ -12,6 +12,8 @@
 #include "engine/registration.h"
 #include "engine/scene/world.h"
 #include "foundation/registration.h"
+#include "garden/hub/hub_controller.h"
+#include "garden/hub/level_node.h"
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
 #include "garden/registration.h"
@@ -40,6 +42,7 @@ public:
         auto& parts = scene.CreateObject("Parts");
         TreeBranch& branch = parts.AddComponent<TreeBranch>();
         level_.gameplayArea = Engine::Bounds{{0, 0, 0}, {4, 3, 1}};
+        auto& hub = scene.CreateObject("Garden").AddComponent<HubController>();
         for (int i = 0; i < 6; ++i) {
             auto& data = *seeds_.emplace_back(std::make_unique<TreeData>());
             data.seed = "bench" + std::to_string(i);
@@ -50,11 +53,18 @@ public:
             data.parts = {{u'F', &branch}};
             data.growthOperations.emplace_back(&level_);
             data.OnAfterDeserialize();
+            auto& plot = scene.CreateObject("Plot");
+            plot.SetParent(&hub.GetSceneObject());
+            auto& level = plot.AddComponent<LevelNode>();
+            hub.Nodes.emplace_back(&level);
             auto& object = scene.CreateObject("Tree");
+            object.SetParent(&plot);
             object.GetTransform().SetPosition({-25.0f + 10.0f * static_cast<float>(i), -5, 0});
             auto& filter = object.AddComponent<Engine::MeshFilter>();
             object.AddComponent<Engine::MeshRenderer>();
             auto& tree = object.AddComponent<TreeController>();
+            level.Tree = &tree;
+            tree.simulate = false;  // grown once, standing still
             tree.meshFilter = &filter;
             tree.data = &data;
             tree.boneDensity = 1;  // every fork with branches above it
@@ -62,7 +72,7 @@ public:
             tree.Generate();
             tree.SetGrowth(1);
             tree.InvokeGrowthSimulation();
-            bones_ += static_cast<int>(tree.bones.size());
+            trees_.emplace_back(&tree);
         }
         auto& mapObject = scene.CreateObject("Ground");
         mapObject.SetActive(false);
@@ -77,7 +87,8 @@ public:
             animal.AddComponent<AnimalController>().size = 1;
             movement.Move(Ostrello::Target(Engine::Vector3(-28.0f + 6.0f * static_cast<float>(i), -6, 0)));
         }
-        world_->Step(1.0f / 30);
+        world_->Step(1.0f / 30);  // the trees grow again at their first frame
+        for (const Engine::Ref<TreeController>& tree : trees_) bones_ += static_cast<int>(tree->bones.size());
     }
     ~BenchGarden() { world_.reset(); }
     BenchGarden(const BenchGarden&) = delete;
@@ -91,6 +102,7 @@ private:
     std::unique_ptr<Engine::World> world_;
     GrowOperation level_;
     std::vector<std::unique_ptr<TreeData>> seeds_;
+    std::vector<Engine::Ref<TreeController>> trees_;
     MovementMap* map_ = nullptr;
     int bones_ = 0;
 };

@@ -9,33 +9,36 @@
 namespace GardenTrees {
 namespace {
 
-struct Listing {
-    std::vector<Engine::Ref<TreeController>> trees;
+struct FoundHub {
+    Engine::Ref<HubController> hub;
     std::uint64_t frame = 0;
-    bool listed = false;
+    bool looked = false;
 };
 
 }  // namespace
 
-const std::vector<Engine::Ref<TreeController>>& Planted() {
-    Listing& listing = Engine::World::Current().RunStatic<Listing>();
+HubController* Hub() {
+    FoundHub& found = Engine::World::Current().RunStatic<FoundHub>();
     const std::uint64_t frame = Engine::Time::FrameCount();
-    if (listing.listed && listing.frame == frame) return listing.trees;
-    listing.trees.clear();
-    Engine::World::Current().ForEachActiveObject([&](Engine::SceneObject& object) {
-        if (TreeController* tree = object.GetComponent<TreeController>(); tree && tree->data)
-            listing.trees.emplace_back(tree);
-        return true;
-    });
-    listing.frame = frame;
-    listing.listed = true;
-    return listing.trees;
+    if (!found.looked || found.frame != frame || !found.hub) {
+        found.hub = Engine::World::Current().FindObjectOfType<HubController>();
+        found.frame = frame;
+        found.looked = true;
+    }
+    return found.hub.Get();
+}
+
+std::vector<Engine::Ref<TreeController>> Planted() {
+    std::vector<Engine::Ref<TreeController>> trees;
+    ForEachPlanted([&](TreeController& tree) { trees.emplace_back(&tree); });
+    return trees;
 }
 
 TreeController* Current() {
-    for (const Engine::Ref<TreeController>& tree : Planted())
-        if (tree && tree->simulate) return tree.Get();
-    return nullptr;
+    HubController* hub = Hub();
+    return hub ? hub->CurrentTree() : nullptr;
 }
+
+bool Loaded() { return HubController::Loaded(); }
 
 }  // namespace GardenTrees

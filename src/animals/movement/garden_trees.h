@@ -3,22 +3,31 @@
 #include <vector>
 
 #include "engine/object/ref.h"
+#include "garden/hub/hub_controller.h"
+#include "garden/hub/level_node.h"
 
 class TreeController;
 
-/// The garden's planted trees as the visitors see them: every active tree of the loaded scenes
-/// that holds a seed's data, in scene order, listed once a frame.
+/// The garden's trees as the visitors see them: the trees of the hub's plots. The hub is looked up
+/// once a frame and never made here, so a scene without a garden has no trees.
 namespace GardenTrees {
 
-const std::vector<Engine::Ref<TreeController>>& Planted();
+/// The scene's hub; none without one.
+HubController* Hub();
 
+/// Calls `visit` with each planted tree, in the order of the plots.
 template <class Visit>
 void ForEachPlanted(Visit&& visit) {
-    for (const Engine::Ref<TreeController>& tree : Planted())
-        if (tree) visit(*tree);
+    if (HubController* hub = Hub())
+        for (const Engine::Ref<LevelNode>& plot : hub->Nodes)
+            if (plot && plot->HasTree()) visit(*plot->Tree);
 }
 
-/// The tree being played; none while no tree is played.
+/// The planted trees, in the order of the plots.
+std::vector<Engine::Ref<TreeController>> Planted();
+/// The tree being played; none without one.
 TreeController* Current();
+/// Whether the hub has restored its plots' trees.
+bool Loaded();
 
 }  // namespace GardenTrees

@@ -89,6 +89,7 @@ void MovementMap::AddTreeWeights(const TreeController& tree) {
     const Engine::Vector3 origin = tree.GetTransform().Position();
     AddWeight(origin, Node::AVOID_WEIGHT);
     const float cell = 2 * nodeRadius;
+    const auto parts = tree.LockParts();  // the simulation moves the bones
     for (const BuildPart* bone : tree.Bones()) {
         const Engine::Vector3 bonePosition = origin + bone->Position();
         MovementNode* boneNode = GetNode(Flat(bonePosition), false);
@@ -199,6 +200,7 @@ void MovementMap::OnDrawSelectedGuides(Engine::GuideDrawer& guides) {
     const TreeController* tree = GardenTrees::Current();
     if (!tree) return;
     const Engine::Vector3 origin = tree->GetTransform().Position();
+    const auto parts = tree->LockParts();
     for (const BuildPart* bone : tree->Bones()) {
         const Engine::Vector3 position = origin + bone->Position();
         if (!GetNode(Flat(position), false)) continue;

@@ -8,6 +8,8 @@
 #include "animals/movement/movement_map.h"
 #include "animals/movement/obstacle.h"
 #include "engine/graphics/mesh.h"
+#include "garden/hub/hub_controller.h"
+#include "garden/hub/level_node.h"
 #include "garden/model/grow_operation.h"
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
@@ -16,8 +18,8 @@
 
 namespace Testing {
 
-/// Movement maps over a garden of trees made by hand: a tree is a mesh box, a gameplay area and
-/// a chain of bones at chosen places.
+/// Movement maps over a garden of trees made by hand, each on a plot of the garden's hub: a tree is
+/// a mesh box, a gameplay area and a chain of bones at chosen places.
 class MovementTest : public AnimalsTest {
 public:
     ~MovementTest() override { world_.reset(); }  // the trees go before the parts they point at
@@ -50,9 +52,18 @@ protected:
         levels_.back()->gameplayArea = Engine::Bounds{{0, 0, 0}, areaSize / 2.0f};
         seeds_.push_back(std::make_unique<TreeData>());
         seeds_.back()->growthOperations.emplace_back(levels_.back().get());
+        if (!hub_) hub_ = &Create("Garden").AddComponent<HubController>();
+        Engine::SceneObject& plot = Create("Plot");
+        plot.SetParent(&hub_->GetSceneObject());
+        auto& level = plot.AddComponent<LevelNode>();
+        hub_->Nodes.emplace_back(&level);
         Engine::SceneObject& object = Create("Tree");
+        object.SetParent(&plot);
         object.GetTransform().SetPosition(at);
         auto& tree = object.AddComponent<TreeController>();
+        tree.simulate = false;
+        tree.SetEnabled(false);  // it stands as made: growing it would replace the parts below
+        level.Tree = &tree;
         tree.data = seeds_.back().get();
         tree.mesh = std::make_unique<Engine::Mesh>();
         tree.mesh->vertices = {meshMin, meshMax};
@@ -95,6 +106,7 @@ protected:
     std::vector<std::unique_ptr<GrowOperation>> levels_;
     std::vector<std::unique_ptr<TreeData>> seeds_;
     std::vector<std::unique_ptr<BuildPart>> parts_;
+    HubController* hub_ = nullptr;
 };
 
 }  // namespace Testing
