@@ -1,8 +1,11 @@
 #include "engine/graphics/render_texture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/graphics/graphics_context.h"
+#include "engine/graphics/material.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/world.h"
 
@@ -51,6 +54,16 @@ void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
     if (found == pool.lent.end()) return;
     pool.free.push_back(std::move(*found));
     pool.lent.erase(found);
+}
+
+void RenderTexture::Blit(RenderTexture& source, RenderTexture& destination, Material* material) {
+    if (&source == &destination) throw std::invalid_argument("A render texture cannot be copied onto itself");
+    GraphicsDevice* device = GraphicsContext::Current().device;
+    RenderTarget* from = source.Target();
+    RenderTarget* to = destination.Target();
+    if (!device || !from || !to) return;
+    device->Copy(*from, to, material ? material->Program() : nullptr,
+                 material ? &material->Properties() : nullptr);
 }
 
 RenderTarget* RenderTexture::Target() {

@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Material;
 class RenderTarget;
 
 /// A picture that cameras draw into: colour in 8 bits a channel with a 24-bit depth buffer. It can
@@ -21,6 +22,10 @@ public:
     /// A texture of the given size for a moment's work; give it back with ReleaseTemporary.
     static RenderTexture* GetTemporary(int width, int height);
     static void ReleaseTemporary(RenderTexture* texture);
+    /// Draws `source` over the whole of `destination` through `material`'s program, which reads
+    /// `sourceTexture` and the material's values; a plain copy without a material. Nothing is drawn
+    /// without a device. Throws `std::invalid_argument` when both are the same texture.
+    static void Blit(RenderTexture& source, RenderTexture& destination, Material* material = nullptr);
 
     /// Null when nothing can draw.
     RenderTarget* Target();

@@ -13,6 +13,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
@@ -244,6 +245,37 @@ TEST_F(Drawing, ARendererWithALightmapIndexIsLitByThatMap) {
         EXPECT_TRUE(Testing::Near(PixelAt(image, 16, 32), each.left, 0.02f)) << each.index;
         EXPECT_TRUE(Testing::Near(PixelAt(image, 48, 32), each.right, 0.02f)) << each.index;
     }
+}
+
+TEST_F(Drawing, ABlitCopiesATexturePlainlyOrThroughAMaterial) {
+    auto sprite = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
+    AddSprite("Red", *sprite);
+    Draw();
+    auto swap = Engine::Shader::FromBytes("shaders/swap.glsl", R"(
+--- vertex
+in vec3 position;
+in vec2 uv0;
+out vec2 uv;
+void main() { uv = uv0; gl_Position = vec4(position.xy, 0.0, 1.0); }
+--- fragment
+uniform sampler2D sourceTexture;
+uniform float keep;
+in vec2 uv;
+out vec4 fragment;
+void main() { vec4 c = texture(sourceTexture, uv); fragment = vec4(c.r * keep, c.r, c.b, 1.0); }
+)");
+    Engine::Material material;
+    material.shader = swap.get();
+    material.SetFloat("keep", 0);
+    Engine::RenderTexture plain;
+    plain.width = plain.height = 64;
+    Engine::RenderTexture swapped;
+    swapped.width = swapped.height = 64;
+    Engine::RenderTexture::Blit(target_, plain);
+    Engine::RenderTexture::Blit(target_, swapped, &material);
+    EXPECT_TRUE(Testing::Near(PixelAt(plain.ReadPixels(true), 32, 32), Testing::red));
+    EXPECT_TRUE(Testing::Near(PixelAt(swapped.ReadPixels(true), 32, 32), Testing::green));
+    EXPECT_THROW(Engine::RenderTexture::Blit(plain, plain), std::invalid_argument);
 }
 
 TEST(MeshCombine, PartsArePlacedByTheirMatricesAndMissingListsGetDefaults) {
