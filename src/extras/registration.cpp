@@ -4,6 +4,7 @@
 #include "extras/cameras/camera_controller.h"
 #include "extras/cameras/camera_controls.h"
 #include "extras/cameras/camera_hub.h"
+#include "extras/cameras/screen_grab.h"
 #include "extras/cameras/swipe_pad.h"
 
 void RegisterExtrasTypes() {
@@ -15,4 +16,5 @@ void RegisterExtrasTypes() {
     TypeRegistry::Add<CameraScaler, Component>("CameraScaler");
     TypeRegistry::Add<CameraCullControl, Component>("CameraCullControl");
     TypeRegistry::Add<PostProcessingCameraControl, Component>("PostProcessingCameraControl");
+    TypeRegistry::Add<ScreenGrab, Component>("ScreenGrab");
 }
