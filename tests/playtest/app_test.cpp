@@ -80,6 +80,29 @@ TEST_F(Game, ASoundStoreBringsNoNotice) {
     EXPECT_EQ(Shown(runner).find("fresh start"), std::string::npos) << out_.str();
 }
 
+// Through taps alone: along the row to the third plot, plant there, and find the tree standing on
+// that plot, still selected, after a restart.
+TEST_F(Game, APlantedPlotIsSelectedAndStoredAcrossARestart) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 1", "tap Next", "wait 1", "tap Next", "wait 2", "tap Grow", "wait 1"}));
+    auto stored = [&](const char* key) {
+        out_.str({});
+        runner.RunLine(std::string("stored ") + key);
+        return out_.str();
+    };
+    EXPECT_EQ(stored("SelectedTree"), "2\n");
+    EXPECT_NE(stored("Tree2"), "\n");
+    EXPECT_EQ(stored("Tree0"), "\n");
+    ASSERT_TRUE(Run(runner, {"restart", "wait 1"}));
+    EXPECT_EQ(stored("SelectedTree"), "2\n");
+    std::string restored = stored("Tree2");
+    EXPECT_NE(restored, "\n");
+    // A restored tree that nobody plays keeps its record, and with it when its charges began to
+    // recharge, through any number of quits.
+    ASSERT_TRUE(Run(runner, {"away 600", "restart", "wait 1"}));
+    EXPECT_EQ(stored("Tree2"), restored);
+}
+
 TEST_F(Game, WhileMinimisedTheNotificationsThatFallDueAreStillSent) {
     Engine::ManualClock clock(Engine::DateTime::Create(2026, 6, 1, 12));
     Engine::Application::Options options;
