@@ -16,6 +16,13 @@
 #include "services/audio/mixer_control.h"
 #include "services/audio/mixer_snapshot_control.h"
 #include "services/audio/track_player.h"
+#include "services/entities/entity_buttons.h"
+#include "services/entities/entity_display.h"
+#include "services/entities/entity_display_controller.h"
+#include "services/entities/entity_display_populator.h"
+#include "services/entities/entity_info_display.h"
+#include "services/entities/entity_price_display.h"
+#include "services/entities/entity_stat_display.h"
 #include "services/events/activator.h"
 #include "services/events/animation_state_events.h"
 #include "services/events/event_agent.h"
@@ -129,6 +136,28 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<GlobalTime, Engine::Asset>("GlobalTime");
     TypeRegistry::Add<SceneObjectTime, Engine::Component>("SceneObjectTime");
     TypeRegistry::Add<TimeScaleControl, Engine::Component>("TimeScaleControl");
+
+    TypeRegistry::Add<EntityDisplay, Engine::Component>("EntityDisplay");
+    TypeRegistry::Add<EntityEnableDisplay, EntityDisplay>("EntityEnableDisplay");
+    TypeRegistry::AddEnum<EntityButton::DisableMode>(
+        "EntityButton.DisableMode", {{"Interactable", EntityButton::DisableMode::Interactable},
+                                     {"Active", EntityButton::DisableMode::Active}});
+    TypeRegistry::Add<EntityButton, EntityDisplay>("EntityButton");
+    TypeRegistry::Add<EntityContextButton, EntityButton>("EntityContextButton");
+    TypeRegistry::Add<EntityContextHighlight, EntityDisplay>("EntityContextHighlight");
+    TypeRegistry::AddEnum<EntityInfoDisplay::DisplayType>(
+        "EntityInfoDisplay.DisplayType", {{"Name", EntityInfoDisplay::DisplayType::Name},
+                                          {"Description", EntityInfoDisplay::DisplayType::Description},
+                                          {"Type", EntityInfoDisplay::DisplayType::Type},
+                                          {"Value", EntityInfoDisplay::DisplayType::Value},
+                                          {"Enable", EntityInfoDisplay::DisplayType::Enable},
+                                          {"Color", EntityInfoDisplay::DisplayType::Color}});
+    TypeRegistry::Add<EntityInfoDisplay, EntityDisplay>("EntityInfoDisplay");
+    TypeRegistry::Add<EntityPriceDisplay, EntityDisplay>("EntityPriceDisplay");
+    TypeRegistry::Add<EntityStatDisplay, EntityDisplay>("EntityStatDisplay");
+    TypeRegistry::Add<EntityDisplayController, DisplayBehaviour>("EntityDisplayController");
+    TypeRegistry::Add<EntityContextDisplay, EntityDisplayController>("EntityContextDisplay");
+    TypeRegistry::Add<EntityDisplayPopulator, Engine::Component>("EntityDisplayPopulator");
 
     TypeRegistry::Add<AudioManager, Engine::Component>("AudioManager");
     TypeRegistry::Add<Collection<Engine::Ref<Engine::AudioClip>>, Engine::Asset>("Collection<AudioClip>");

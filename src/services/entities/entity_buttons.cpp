@@ -1,0 +1,89 @@
+#include "services/entities/entity_buttons.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
+#include "foundation/extensions/interface_extensions.h"
+
+namespace Ostrello {
+
+void EntityButton::Describe(Engine::TypeBuilder<EntityButton>& type) {
+    type.Field("reactionToUnlockedMode", &EntityButton::reactionToUnlockedMode)
+        .Field("inverse", &EntityButton::inverse)
+        .Field("button", &EntityButton::button);
+}
+
+Engine::Button* EntityButton::OurButton() {
+    if (!button) button = GetComponent<Engine::Button>();
+    return button.Get();
+}
+
+void EntityButton::ShowEntityInfo(Entity* shown) {
+    entity = shown;
+    if (!shown) return;
+    const bool flag = shown->IsUnlocked() != inverse;
+    if (reactionToUnlockedMode == DisableMode::Active) {
+        GetSceneObject().SetActive(flag);
+    } else if (Engine::Button* target = OurButton()) {
+        target->SetInteractable(flag);
+    }
+}
+
+void EntityContextButton::Describe(Engine::TypeBuilder<EntityContextButton>& type) {
+    type.Field("contextObject", &EntityContextButton::contextObject);
+}
+
+void EntityContextButton::OnSettingsChanged() {
+    context = ExtensionMethods::Validate<IContextManager>(contextObject, contextObject);
+}
+
+void EntityContextButton::OnCreated() {
+    EntityButton::OnCreated();
+    OnSettingsChanged();
+    if (Engine::Button* target = OurButton())
+        listener_ = target->onClick.AddListener([this] { AddToContext(); });
+}
+
+void EntityContextButton::OnDestroyed() {
+    EntityButton::OnDestroyed();
+    if (Engine::Button* target = button.Get()) target->onClick.RemoveListener(listener_);
+}
+
+void EntityContextButton::AddToContext() {
+    if (IContextManager* holder = context.Get()) holder->Set(Boxed::Box(entity.Get()));
+}
+
+void EntityContextHighlight::Describe(Engine::TypeBuilder<EntityContextHighlight>& type) {
+    type.Field("contextObject", &EntityContextHighlight::contextObject);
+}
+
+void EntityContextHighlight::OnSettingsChanged() {
+    context = ExtensionMethods::Validate<IContextManager>(contextObject, contextObject);
+}
+
+void EntityContextHighlight::OnCreated() {
+    EntityDisplay::OnCreated();
+    OnSettingsChanged();
+    if (IContextManager* holder = context.Get())
+        subscription_ = holder->onContextChanged().Subscribe(this, [this] { ContextChanged(); });
+}
+
+void EntityContextHighlight::OnDestroyed() {
+    EntityDisplay::OnDestroyed();
+    if (IContextManager* holder = context.Get()) holder->onContextChanged().Unsubscribe(subscription_);
+}
+
+void EntityContextHighlight::ShowEntityInfo(Entity* shown) {
+    entity = shown;
+    if (!context) OnSettingsChanged();
+    ContextChanged();
+}
+
+void EntityContextHighlight::ContextChanged() {
+    IContextManager* holder = context.Get();
+    if (!holder) return;
+    Entity* shown = entity.Get();
+    const bool same = shown ? holder->GetContext<Entity>() == shown : Boxed::IsNone(holder->Context());
+    GetSceneObject().SetActive(same);
+}
+
+}  // namespace Ostrello
