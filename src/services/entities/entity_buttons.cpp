@@ -81,8 +81,10 @@ void EntityContextHighlight::ShowEntityInfo(Entity* shown) {
 void EntityContextHighlight::ContextChanged() {
     IContextManager* holder = context.Get();
     if (!holder) return;
+    // With no entity shown, a holder of no object counts as equal; any other object differs.
     Entity* shown = entity.Get();
-    const bool same = shown ? holder->GetContext<Entity>() == shown : Boxed::IsNone(holder->Context());
+    const bool same =
+        shown ? holder->GetContext<Entity>() == shown : holder->GetContext<Engine::Object>() == nullptr;
     GetSceneObject().SetActive(same);
 }
 
