@@ -181,6 +181,7 @@ void RegisterStateBehaviours() {
         "StateAnimatorDeactivate.StateMethod", {{"Enter", StateAnimatorDeactivate::StateMethod::Enter},
                                                 {"Exit", StateAnimatorDeactivate::StateMethod::Exit}});
     TypeRegistry::Add<StateAnimatorDeactivate, StateMachineBehaviour>("StateAnimatorDeactivate");
+    TypeRegistry::Add<StateAudio, StateMachineBehaviour>("StateAudio");
     TypeRegistry::Add<StateBodyPartControl, StateMachineBehaviour>("StateBodyPartControl");
     TypeRegistry::Add<StateDeactivate, StateMachineBehaviour>("StateDeactivate");
     TypeRegistry::Add<StateFloatParameterSet, StateMachineBehaviour>("StateFloatParameterSet");

@@ -5,9 +5,14 @@
 #include "interaction_fixture.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/events/event_system.h"
+#include "interaction/animations/state_behaviours.h"
 #include "interaction/input/input_controller.h"
+#include "services/audio/audio_collection.h"
+#include "services/audio/audio_manager.h"
 
 namespace {
 
@@ -51,6 +56,47 @@ TEST_F(AnimationStates, StatesSwitchOffTheirAnimatorWhenLeftAndTheirObjectWhenPl
     Step(1, 0.1);
     EXPECT_FALSE(fade.ActiveSelf()) << "past its first pass the state deactivates its object";
     EXPECT_FALSE(stopping.Enabled()) << "leaving the state switched the animator off";
+}
+
+TEST_F(AnimationStates, EnteringAStatePlaysItsClipOrADrawFromItsCollectionThroughTheAudioPool) {
+    Engine::SceneObject setting;  // a template: kept outside every scene
+    setting.AddComponent<Engine::AudioSource>().playOnStart = false;
+    Engine::SceneObject& audio = Create("Audio");
+    audio.SetActive(false);
+    auto& manager = audio.AddComponent<Ostrello::AudioManager>();
+    manager.defaultSetting = setting.GetComponent<Engine::AudioSource>();
+    manager.poolSize = 3;
+    audio.SetActive(true);
+
+    auto tone = [](const char* name) {
+        return Engine::AudioClip::FromSamples(name, std::vector<std::int16_t>(48000, 1000), 1, 48000);
+    };
+    auto chirp = tone("chirp"), song = tone("song");
+    Ostrello::AudioCollection songs;
+    songs.collection = {song.get()};
+    Ostrello::StateAudio plain, drawn, silent;
+    plain.clip = chirp.get();
+    drawn.playFromCollection = true;
+    drawn.collection = &songs;
+    drawn.clip = chirp.get();  // the collection wins
+    silent.playFromCollection = true;
+
+    Engine::AnimatorController controller;
+    Engine::AnimatorLayer layer;
+    layer.name = "Base";
+    Engine::AnimatorState calling;
+    calling.name = "Calling";
+    calling.behaviours = {&plain, &drawn, &silent};
+    layer.states = {calling};
+    controller.layers = {layer};
+    Engine::SceneObject& bird = Create("Bird");
+    bird.AddComponent<Engine::Animator>().SetController(&controller);
+    Step(1, 0.1);
+
+    EXPECT_EQ(manager.pool[0]->clip.Get(), chirp.get());
+    EXPECT_EQ(manager.pool[1]->clip.Get(), song.get());
+    EXPECT_TRUE(manager.pool[0]->IsPlaying() && manager.pool[1]->IsPlaying());
+    EXPECT_FALSE(manager.pool[2]->IsPlaying()) << "a state with neither clip nor collection plays nothing";
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/shared_random.h"
 #include "interaction/input/input_controller.h"
+#include "services/audio/audio_collection.h"
+#include "services/audio/audio_manager.h"
 
 namespace Ostrello {
 
@@ -19,6 +22,24 @@ void StateAnimatorDeactivate::OnStateEnter(Engine::Animator& animator, const Eng
 
 void StateAnimatorDeactivate::OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
     if (deactivateMethod == StateMethod::Exit) animator.SetEnabled(false);
+}
+
+void StateAudio::Describe(Engine::TypeBuilder<StateAudio>& type) {
+    type.Field("playFromCollection", &StateAudio::playFromCollection)
+        .Field("clip", &StateAudio::clip)
+        .Field("collection", &StateAudio::collection);
+}
+
+void StateAudio::OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo&, int) {
+    AudioCollection* sounds = collection.Get();
+    const bool fromCollection = playFromCollection && sounds;
+    if (!fromCollection && !clip) return;
+    AudioManager* manager = AudioManager::Instance();
+    if (!manager) return;
+    if (!fromCollection)
+        manager->PlayAudio(clip.Get());
+    else if (sounds->HasClips())
+        manager->PlayAudio(sounds->Random().Get(), sounds->Setting());
 }
 
 void StateBodyPartControl::Describe(Engine::TypeBuilder<StateBodyPartControl>& type) {

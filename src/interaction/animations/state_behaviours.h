@@ -10,7 +10,13 @@
 
 // Behaviours that content puts on animator states, so that entering, playing or leaving a state
 // has a side effect without code. Each animator calls its own copies.
+namespace Engine {
+class AudioClip;
+}
+
 namespace Ostrello {
+
+class AudioCollection;
 
 /// Disables the animator when its state is entered or left.
 class StateAnimatorDeactivate : public Engine::StateMachineBehaviour {
@@ -23,6 +29,19 @@ public:
     void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& state, int layer) override;
 
     StateMethod deactivateMethod = StateMethod::Exit;
+};
+
+/// Plays a sound through the audio manager when its state is entered: a random clip of
+/// `collection` with its setting, or `clip` with the manager's default. Neither plays nothing.
+class StateAudio : public Engine::StateMachineBehaviour {
+public:
+    static void Describe(Engine::TypeBuilder<StateAudio>& type);
+
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& state, int layer) override;
+
+    bool playFromCollection = false;
+    Engine::Ref<Engine::AudioClip> clip;
+    Engine::Ref<AudioCollection> collection;
 };
 
 /// Shows a part below the animator's object while the state plays (or hides it, without `enable`),
