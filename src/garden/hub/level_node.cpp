@@ -12,6 +12,7 @@
 #include "foundation/serialization/serialize.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/model/tree_data.h"
+#include "garden/tree/growth_controller.h"
 #include "garden/tree/tree_controller.h"
 
 namespace PersistentData = Ostrello::PersistentData;
@@ -122,6 +123,9 @@ void LevelNode::AddTree(TreeData* seed) {
     copy->Save();
     Place(std::move(copy));
     if (!HasTree()) return;
+    // A planted seed grows from nothing; a restored tree takes its size at once.
+    if (auto* growth = Tree->GetSceneObject().GetComponentInChildren<GrowthController>(true))
+        growth->newSeed = true;
     PlayLevel();
     Invoke("CheckCompletion", COMPLETION_CHECK_DELAY);
 }
@@ -129,12 +133,14 @@ void LevelNode::AddTree(TreeData* seed) {
 void LevelNode::PlayLevel() {
     if (!HasTree()) return;
     FindBonuses();
+    Tree->StartSimulation();
     playing_ = true;
 }
 
 void LevelNode::StopLevel() {
     if (!HasTree()) return;
     if (TreeData* data = Tree->data.Get()) data->Stop();
+    Tree->StopSimulation();
     playing_ = false;
 }
 

@@ -186,12 +186,15 @@ TEST_F(Hub, WaitersRunWhenTheTreesAreLoaded) {
 TEST_F(Hub, GoingToTheBackgroundSavesTheTreeBeingPlayed) {
     HubController& hub = Open({0});
     hub.StartGame();
+    Step();  // the tree grows, and its thread starts
+    EXPECT_TRUE(hub.CurrentTree()->SimulationRunning());
     TreeData& tree = *hub.CurrentSeed();
     tree.energy = 40;
     world_->SetPaused(true);
     world_->SetPaused(false);
     EXPECT_EQ(Stored().energy, 40);
     hub.ExitGame();
+    EXPECT_FALSE(hub.CurrentTree()->SimulationRunning());
     std::string stopped = PersistentData::GetString("Tree0");
     tree.energy = 90;
     clock_.Advance(60);
