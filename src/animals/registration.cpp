@@ -31,9 +31,12 @@
 #include "animals/sensors/status_effect.h"
 #include "animals/sensors/targeter.h"
 #include "animals/spawning/animal_entity.h"
+#include "animals/spawning/animal_spawn_system.h"
+#include "animals/spawning/animal_spawner.h"
 #include "animals/visitors/animal_controller.h"
 #include "animals/visitors/animal_interaction_data.h"
 #include "animals/visitors/animal_interaction_target.h"
+#include "animals/visitors/hide_spot.h"
 #include "engine/object/type_registry.h"
 
 namespace {
@@ -120,12 +123,16 @@ void RegisterVisitorTypes() {
         "AnimalEntity.EntryPosition",
         {{"Random", AnimalEntity::EntryPosition::Random}, {"Sides", AnimalEntity::EntryPosition::Sides}});
     TypeRegistry::Add<AnimalEntity, Ostrello::TemplateConnection>("AnimalEntity");
+    TypeRegistry::Add<AnimalSpawnSystem, Engine::Component>("AnimalSpawnSystem");
+    TypeRegistry::Add<AnimalSpawner, Engine::Component>("AnimalSpawner");
 
     TypeRegistry::AddRecord<AnimalInteractionData::InteractionSettings>(
         "AnimalInteractionData.InteractionSettings");
     TypeRegistry::Add<AnimalInteractionData, Ostrello::Key>("AnimalInteractionData");
     TypeRegistry::Add<AnimalInteractionTarget, Engine::Component>("AnimalInteractionTarget");
     TypeRegistry::Add<AnimalController, Engine::Component>("AnimalController");
+    TypeRegistry::Add<HideSpot, Engine::Component>("HideSpot");
+    TypeRegistry::Add<HideSpotManager, Engine::Component>("HideSpotManager");
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 #include "animals/visitors/animal_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "animals/movement/base_animal_movement.h"
+#include "animals/movement/garden_trees.h"
 #include "animals/spawning/animal_entity.h"
+#include "animals/spawning/animal_spawn_system.h"
+#include "base/log.h"
 #include "engine/scene/guide_drawer.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/shared_random.h"
 #include "foundation/entities/identification.h"
+#include "garden/lighting/time_of_day.h"
 #include "garden/tree/tree_controller.h"
 
 namespace {
@@ -25,6 +32,7 @@ void AnimalController::Describe(Engine::TypeBuilder<AnimalController>& type) {
     type.Field("value", &AnimalController::value)
         .Field("rarity", &AnimalController::rarity)
         .Field("size", &AnimalController::size)
+        .Field("time", &AnimalController::time)
         .Field("notification", &AnimalController::notification)
         .Field("animalSpriteObject", &AnimalController::animalSpriteObject)
         .Field("photoPromptObject", &AnimalController::photoPromptObject)
@@ -51,6 +59,63 @@ void AnimalController::OnCreated() {
         AnimalEntity* species = ID();
         photoPromptObject->SetActive(species && !species->IsUnlocked());
     }
+    StartRoutine(CheckExitConditions());
+}
+
+void AnimalController::OnStarted() {
+    Component::OnStarted();
+    // Visitors that fill the garden as the scene opens arrive unannounced.
+    const AnimalSpawnSystem* rules = AnimalSpawnSystem::Instance();
+    if (!notification || !rules || Engine::Time::TimeSinceSceneLoad() <= rules->spawnCheckInterval) return;
+    notification->SetTitle("New Visitor");
+    notification->Show();
+}
+
+Engine::Routine AnimalController::CheckExitConditions() {
+    float elapsed = 0;
+    for (;;) {
+        co_await Engine::Seconds{TIMEOUT_CHECK_DELAY};
+        elapsed += 1;
+        AnimalEntity* species = ID();
+        if (!species || !machine) continue;
+        if (time) machine->SetMemory("OutsideTimeWindow", !species->InTimeRange(time->NormalizedTime()));
+        machine->SetMemory("NoVisitingTree",
+                           !VisitingTree || VisitingTree->GetSceneObject().IsMarkedForDestruction());
+        if (!(Hiding ? elapsed > species->hideDuration : elapsed > species->activeDuration)) continue;
+        DecidePhase(Engine::SharedRandom().Value());
+        elapsed = 0;
+        machine->SetMemory("Hide", Hiding);
+    }
+}
+
+std::vector<TreeController*> AnimalController::OtherTrees() {
+    std::vector<TreeController*> trees;
+    AnimalEntity* species = ID();
+    AnimalSpawnSystem* rules = AnimalSpawnSystem::Instance();
+    if (!species || !rules) return trees;
+    GardenTrees::ForEachPlanted([&](TreeController& tree) {
+        if (&tree == VisitingTree.Get() || !rules->CanSpawn(tree.data.Get(), species)) return;
+        const bool visited = std::any_of(
+            SceneAnimals().begin(), SceneAnimals().end(), [&](const Engine::Ref<AnimalController>& animal) {
+                return animal && animal->ID() == species && animal->VisitingTree == &tree;
+            });
+        if (!visited) trees.push_back(&tree);
+    });
+    return trees;
+}
+
+void AnimalController::DecidePhase(float r) {
+    if (Hiding) {
+        Hiding = false;
+        return;
+    }
+    const std::vector<TreeController*> trees = OtherTrees();
+    const int n = static_cast<int>(trees.size());
+    if (r <= 1.0f / static_cast<float>(n + 1)) Hiding = true;
+    if (n == 0) return;
+    // A draw of exactly 1 would reach one past the last tree.
+    const int index = std::min(static_cast<int>(std::floor(r / (1.0f / static_cast<float>(n)))), n - 1);
+    VisitingTree = trees[static_cast<std::size_t>(index)];
 }
 
 void AnimalController::OnDestroyed() {

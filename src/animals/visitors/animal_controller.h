@@ -13,13 +13,18 @@
 
 class AnimalEntity;
 class BaseAnimalMovement;
+class TimeOfDay;
 class TreeController;
 
 /// A visiting animal: its species, the tree it visits and the interaction it is preparing. Every
-/// visitor of the scene is listed, in order of creation.
+/// visitor of the scene is listed, in order of creation. Once a second it tells its behaviour tree
+/// whether it is outside its hours or without a tree, and when its time is up it decides whether
+/// to hide, come out or move on to another tree.
 class AnimalController : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<AnimalController>& type);
+
+    static constexpr float TIMEOUT_CHECK_DELAY = 1;  // seconds
 
     /// Every visitor in the scene, in order of creation.
     static const std::vector<Engine::Ref<AnimalController>>& SceneAnimals();
@@ -38,6 +43,9 @@ public:
     void ExitGame();
     void HideFromView();
     void Reveal();
+    /// The end of a phase, for a draw `r` in [0, 1]: a hiding animal comes out; another hides with
+    /// the chance 1 / (n + 1), n being the other trees it may visit, and moves to one of them.
+    void DecidePhase(float r);
 
     Engine::Ref<TreeController> VisitingTree;
     Engine::Ref<AnimalInteractionTarget> InteractionTarget;
@@ -46,6 +54,7 @@ public:
     int value = 1;
     int rarity = 1;
     int size = 1;  // world units
+    Engine::Ref<TimeOfDay> time;
     Engine::Ref<Ostrello::PopupBuilder> notification;
     Engine::Ref<Engine::SceneObject> animalSpriteObject;
     Engine::Ref<Engine::SceneObject> photoPromptObject;
@@ -56,6 +65,12 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
     void OnDrawGuides(Engine::GuideDrawer& guides) override;
+
+private:
+    Engine::Routine CheckExitConditions();
+    /// The other trees this species may visit now, which none of its kind is visiting.
+    std::vector<TreeController*> OtherTrees();
 };
