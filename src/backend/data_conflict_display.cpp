@@ -30,7 +30,7 @@ void DataConflictDisplay::Describe(Engine::TypeBuilder<DataConflictDisplay>& typ
 
 void DataConflictDisplay::OnStarted() {
     GetSceneObject().SetActive(false);
-    Ostrello::FirebasePlayerDataManager::OnDataConflict().Subscribe([this] { ShowConflict(); }, this);
+    Ostrello::FirebasePlayerDataManager::OnDataConflict().Subscribe(this, [this] { ShowConflict(); });
 }
 
 void DataConflictDisplay::OnDestroyed() {

@@ -37,19 +37,16 @@ void FirebaseAccountManager::Initialize() {
     Engine::Ref<FirebaseAccountManager> self(this);
     FirebaseManager::RegisterOnReadyEvent([self] {
         if (IsLoggedIn()) {
-            if (State().onAccountLogin.HasSubscribers()) State().onAccountLogin.Raise(false);
+            if (State().onAccountLogin.Count() > 0) State().onAccountLogin.Raise(false);
         } else if (self) {
             self->Login();
         }
     });
 }
 
-Notification<bool>::Id FirebaseAccountManager::RegisterOnAccountLoginEvent(
+CallbackListOf<bool>::Id FirebaseAccountManager::RegisterOnAccountLoginEvent(
     const std::function<void(bool)>& callback, const Engine::Object* owner) {
-    if (!callback) return 0;
-    Notification<bool>::Id id = State().onAccountLogin.Subscribe(callback, owner);
-    if (IsLoggedIn()) callback(false);
-    return id;
+    return State().onAccountLogin.SubscribeAndCallIf(IsLoggedIn(), owner, callback, false);
 }
 
 void FirebaseAccountManager::Login() { LoginChain(Engine::Ref<FirebaseAccountManager>(this)); }
@@ -128,7 +125,7 @@ void FirebaseAccountManager::FirebaseSignInHandler(const Engine::CloudOutcome<En
     Log(task, "SignIn");
     if (!task.Succeeded()) return;
     Log("User signed in successfully: " + WhoIs(task.Value()));
-    if (State().onAccountLogin.HasSubscribers()) State().onAccountLogin.Raise(forceUpdate);
+    if (State().onAccountLogin.Count() > 0) State().onAccountLogin.Raise(forceUpdate);
 }
 
 void FirebaseAccountManager::LinkWithFacebook(AuthErrorCallback onAuthError,

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "backend/firebase_asset.h"
-#include "backend/notification.h"
 #include "engine/scene/task.h"
+#include "foundation/application/callback_list.h"
 #include "platform/cloud/cloud_auth.h"
 
 namespace Ostrello {
@@ -24,12 +24,12 @@ public:
     /// Once the backend is ready: announces the account the service already holds, or signs in.
     void Initialize();
     /// Subscribes `callback`, and calls it at once with false when an account is signed in.
-    static Notification<bool>::Id RegisterOnAccountLoginEvent(const std::function<void(bool)>& callback,
-                                                              const Engine::Object* owner = nullptr);
-    static void UnregisterOnAccountLoginEvent(Notification<bool>::Id id) {
+    static CallbackListOf<bool>::Id RegisterOnAccountLoginEvent(const std::function<void(bool)>& callback,
+                                                                const Engine::Object* owner = nullptr);
+    static void UnregisterOnAccountLoginEvent(CallbackListOf<bool>::Id id) {
         State().onAccountLogin.Unsubscribe(id);
     }
-    static Notification<bool>& OnAccountLogin() { return State().onAccountLogin; }
+    static CallbackListOf<bool>& OnAccountLogin() { return State().onAccountLogin; }
     /// False until the backend is ready; then whether the service has a current user.
     static bool IsLoggedIn();
     static Engine::CloudAuth* Auth();
@@ -56,7 +56,7 @@ public:
 
 private:
     struct RunState {
-        Notification<bool> onAccountLogin;
+        CallbackListOf<bool> onAccountLogin;
     };
     static RunState& State() { return Engine::World::Current().RunStatic<RunState>(); }
 

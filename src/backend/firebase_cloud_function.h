@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "backend/firebase_asset.h"
-#include "backend/notification.h"
 #include "backend/wire_records.h"
+#include "foundation/application/callback_list.h"
 
 namespace Ostrello {
 
@@ -48,14 +48,14 @@ public:
     /// The start-up hook: once the content has loaded, "app_start" follows every sign-in.
     static void Initialize();
     /// Raised by nothing; for subscribers that want every failure.
-    static Notification<const HttpsCallableError&>& OnFunctionError() { return State().onFunctionError; }
+    static CallbackListOf<const HttpsCallableError&>& OnFunctionError() { return State().onFunctionError; }
 
     std::string gameSlug;
 
 private:
     struct RunState {
         Json clientInfo;  // null until first used
-        Notification<const HttpsCallableError&> onFunctionError;
+        CallbackListOf<const HttpsCallableError&> onFunctionError;
     };
     static RunState& State() { return Engine::World::Current().RunStatic<RunState>(); }
 

@@ -24,12 +24,9 @@ bool FirebaseLeaderboardManager::HasPendingPrize() {
     return pending && !pending->empty();
 }
 
-Notification<>::Id FirebaseLeaderboardManager::RegisterOnPrizeReceivedEvent(
+CallbackList::Id FirebaseLeaderboardManager::RegisterOnPrizeReceivedEvent(
     const std::function<void()>& callback, const Engine::Object* owner) {
-    if (!callback) return 0;
-    Notification<>::Id id = State().onPrizeReceived.Subscribe(callback, owner);
-    if (HasPendingPrize()) callback();
-    return id;
+    return State().onPrizeReceived.SubscribeAndCallIf(HasPendingPrize(), owner, callback);
 }
 
 void FirebaseLeaderboardManager::Initialize(
@@ -135,9 +132,10 @@ void FirebaseLeaderboardManager::AcknowledgePendingPrizes() {
     if (!playerData) throw std::runtime_error("No FirebasePlayerDataManager is loaded to upload the prizes");
     Engine::Ref<FirebaseLeaderboardManager> self(this);
     if (state.populating == 0) {
-        state.populating = FirebasePlayerDataManager::OnPrepareSave().Subscribe([self](Json& extraData) {
-            if (self) self->PopulateSaveData(extraData);
-        });
+        state.populating =
+            FirebasePlayerDataManager::OnPrepareSave().Subscribe(nullptr, [self](Json& extraData) {
+                if (self) self->PopulateSaveData(extraData);
+            });
     }
     // Phase two: only once the server holds the collected ids is the collection acknowledged.
     playerData->SavePlayerDataToServer(

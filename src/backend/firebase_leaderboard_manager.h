@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backend/firebase_cloud_function.h"
-#include "backend/notification.h"
+#include "foundation/application/callback_list.h"
 
 namespace Ostrello {
 
@@ -33,14 +33,14 @@ public:
     static bool HasPendingPrize();
 
     /// Subscribes `callback`, and calls it at once while a prize is pending.
-    static Notification<>::Id RegisterOnPrizeReceivedEvent(const std::function<void()>& callback,
-                                                           const Engine::Object* owner = nullptr);
-    static void UnregisterOnPrizeReceivedEvent(Notification<>::Id id) {
+    static CallbackList::Id RegisterOnPrizeReceivedEvent(const std::function<void()>& callback,
+                                                         const Engine::Object* owner = nullptr);
+    static void UnregisterOnPrizeReceivedEvent(CallbackList::Id id) {
         State().onPrizeReceived.Unsubscribe(id);
     }
-    static Notification<>& OnPrizeReceived() { return State().onPrizeReceived; }
+    static CallbackList& OnPrizeReceived() { return State().onPrizeReceived; }
     /// A prize is being collected now: the game grants the object of this id.
-    static Notification<const std::string&>& OnProcessingPrize() { return State().onProcessingPrize; }
+    static CallbackListOf<const std::string&>& OnProcessingPrize() { return State().onProcessingPrize; }
 
     /// After every "app_start".
     void Initialize(const std::optional<GameProfile>& profile,
@@ -65,9 +65,9 @@ private:
         std::optional<std::vector<BestStatsResult>> playerBest;
         std::optional<std::vector<GameProfilePrizeItem>> pendingPrizes;
         std::optional<std::vector<std::string>> acknowledgedPrizes;
-        Notification<> onPrizeReceived;
-        Notification<const std::string&> onProcessingPrize;
-        Notification<Json&>::Id populating = 0;  // the subscription to the player data's uploads
+        CallbackList onPrizeReceived;
+        CallbackListOf<const std::string&> onProcessingPrize;
+        CallbackListOf<Json&>::Id populating = 0;  // the subscription to the player data's uploads
     };
     static RunState& State() { return Engine::World::Current().RunStatic<RunState>(); }
     static void Acknowledge(const std::vector<std::string>& prizeIds);

@@ -37,12 +37,9 @@ void FirebaseManager::Initialize() {
     });
 }
 
-Notification<>::Id FirebaseManager::RegisterOnReadyEvent(const std::function<void()>& callback,
-                                                         const Engine::Object* owner) {
-    if (!callback) return 0;
-    Notification<>::Id id = State().onReady.Subscribe(callback, owner);
-    if (IsReady()) callback();
-    return id;
+CallbackList::Id FirebaseManager::RegisterOnReadyEvent(const std::function<void()>& callback,
+                                                       const Engine::Object* owner) {
+    return State().onReady.SubscribeAndCallIf(IsReady(), owner, callback);
 }
 
 }  // namespace Ostrello

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "backend/firebase_asset.h"
-#include "backend/notification.h"
+#include "foundation/application/callback_list.h"
 
 namespace Engine {
 class CloudAuth;
@@ -26,10 +26,10 @@ public:
     static bool IsReady() { return State().isReady; }
     /// Subscribes `callback` to `OnReady`, and calls it at once when the backend is already ready, so
     /// that it runs exactly once either way. An empty callback is ignored.
-    static Notification<>::Id RegisterOnReadyEvent(const std::function<void()>& callback,
-                                                   const Engine::Object* owner = nullptr);
-    static void UnregisterOnReadyEvent(Notification<>::Id id) { State().onReady.Unsubscribe(id); }
-    static Notification<>& OnReady() { return State().onReady; }
+    static CallbackList::Id RegisterOnReadyEvent(const std::function<void()>& callback,
+                                                 const Engine::Object* owner = nullptr);
+    static void UnregisterOnReadyEvent(CallbackList::Id id) { State().onReady.Unsubscribe(id); }
+    static CallbackList& OnReady() { return State().onReady; }
 
     /// The client and its account service once ready; null before.
     static Engine::CloudClient* app() { return State().app; }
@@ -38,7 +38,7 @@ public:
 private:
     struct RunState {
         bool isReady = false;
-        Notification<> onReady;
+        CallbackList onReady;
         Engine::CloudClient* app = nullptr;
         Engine::CloudAuth* auth = nullptr;
     };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "backend/firebase_cloud_function.h"
-#include "backend/notification.h"
+#include "foundation/application/callback_list.h"
 #include "foundation/entities/save_data.h"
 
 namespace Ostrello {
@@ -57,10 +57,10 @@ public:
     /// server's game cannot be read, and then nothing on the device changes.
     void ResolveConflict(bool useLocalData);
 
-    static Notification<>& OnDataConflict() { return State().onDataConflict; }
-    static Notification<>& OnPlayerDataLoaded() { return State().onPlayerDataLoaded; }
+    static CallbackList& OnDataConflict() { return State().onDataConflict; }
+    static CallbackList& OnPlayerDataLoaded() { return State().onPlayerDataLoaded; }
     /// Subscribers may add entries to the extra data about to be uploaded.
-    static Notification<Json&>& OnPrepareSave() { return State().onPrepareSave; }
+    static CallbackListOf<Json&>& OnPrepareSave() { return State().onPrepareSave; }
 
     /// "PlayerData" text of a save, and back; reading throws `WireError` for text that is not one.
     static std::string WritePlayerData(const SaveDataMap& data);
@@ -71,9 +71,9 @@ public:
 private:
     struct RunState {
         std::optional<GameProfile> playerGameProfile;
-        Notification<> onDataConflict;
-        Notification<> onPlayerDataLoaded;
-        Notification<Json&> onPrepareSave;
+        CallbackList onDataConflict;
+        CallbackList onPlayerDataLoaded;
+        CallbackListOf<Json&> onPrepareSave;
     };
     static RunState& State() { return Engine::World::Current().RunStatic<RunState>(); }
     /// Takes the returned profile and its version, as an upload or a nickname change does.

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "backend/notification.h"
 #include "engine/content/asset.h"
 #include "engine/object/event.h"
 #include "engine/scene/task.h"
 #include "engine/ui/controls/toggle.h"
+#include "foundation/application/callback_list.h"
 #include "platform/cloud/cloud_outcome.h"
 
 namespace Ostrello {
@@ -40,9 +40,9 @@ public:
     void SetToggleState(Engine::Toggle* toggle);
 
     /// The link failed because the address or the credential belongs to another account.
-    Notification<>& OnAccountAlreadyClaimed() { return onAccountAlreadyClaimed_; }
+    CallbackList& OnAccountAlreadyClaimed() { return onAccountAlreadyClaimed_; }
     /// Any other link failure, after the provider has been logged out.
-    Notification<>& OnGeneralFirebaseAuthError() { return onGeneralFirebaseAuthError_; }
+    CallbackList& OnGeneralFirebaseAuthError() { return onGeneralFirebaseAuthError_; }
 
     bool debug = false;
     Engine::Event<> onLogin;
@@ -70,8 +70,8 @@ private:
     /// Signs in to the backend as the provider's player, taking the server's save.
     virtual void SignInToAccount() = 0;
 
-    Notification<> onAccountAlreadyClaimed_;
-    Notification<> onGeneralFirebaseAuthError_;
+    CallbackList onAccountAlreadyClaimed_;
+    CallbackList onGeneralFirebaseAuthError_;
 };
 
 }  // namespace Ostrello

@@ -29,8 +29,8 @@ class PlayerDataTest : public Testing::BackendTest {
 protected:
     void SetUp() override {
         Start({}, kDialog);
-        FirebasePlayerDataManager::OnDataConflict().Subscribe([this] { ++conflicts_; });
-        FirebasePlayerDataManager::OnPlayerDataLoaded().Subscribe([this] { ++loaded_; });
+        FirebasePlayerDataManager::OnDataConflict().Subscribe(nullptr, [this] { ++conflicts_; });
+        FirebasePlayerDataManager::OnPlayerDataLoaded().Subscribe(nullptr, [this] { ++loaded_; });
     }
     FirebasePlayerDataManager& Manager() { return *FirebasePlayerDataManager::Instance(); }
 

@@ -33,9 +33,9 @@ protected:
         ASSERT_TRUE(FirebaseLeaderboardManager::PlayerBest());
         EXPECT_TRUE(FirebaseLeaderboardManager::PlayerBest()->at(0).IsNewBest);
         clock_.SetCalendar(clock_.UtcNow().AddDays(8));
-        FirebaseLeaderboardManager::OnPrizeReceived().Subscribe([this] { ++received_; });
+        FirebaseLeaderboardManager::OnPrizeReceived().Subscribe(nullptr, [this] { ++received_; });
         FirebaseLeaderboardManager::OnProcessingPrize().Subscribe(
-            [this](const std::string& object) { granted_.push_back(object); });
+            nullptr, [this](const std::string& object) { granted_.push_back(object); });
         Ostrello::FirebaseCloudFunction::AppStart(false);
         Frames(3);
     }
@@ -87,7 +87,7 @@ TEST_F(PrizesTest, AConnectionLostBetweenThePhasesNeverGrantsTwice) {
 
     Start();
     FirebaseLeaderboardManager::OnProcessingPrize().Subscribe(
-        [this](const std::string& object) { granted_.push_back(object); });
+        nullptr, [this](const std::string& object) { granted_.push_back(object); });
     StartBackend();
     EXPECT_EQ(granted_.size(), 2U) << "the prizes come back, already collected, and are not granted again";
     EXPECT_FALSE(FirebaseLeaderboardManager::HasPendingPrize());

@@ -124,8 +124,8 @@ TEST_F(SignInTest, ACredentialOfAnotherAccountIsClaimedAndOtherFailuresLogThePla
     auto& manager = Asset<FacebookManager>("assets/backend/facebook");
     int claimed = 0;
     int general = 0;
-    manager.OnAccountAlreadyClaimed().Subscribe([&claimed] { ++claimed; });
-    manager.OnGeneralFirebaseAuthError().Subscribe([&general] { ++general; });
+    manager.OnAccountAlreadyClaimed().Subscribe(nullptr, [&claimed] { ++claimed; });
+    manager.OnGeneralFirebaseAuthError().Subscribe(nullptr, [&general] { ++general; });
     manager.Login(LoginType::FirebaseLink);
     Frames(3);
     EXPECT_EQ(claimed, 1);

@@ -23,7 +23,7 @@ protected:
     /// Starts the device on its data folder and waits for "app_start" to have been answered.
     void Open(const std::filesystem::path& data) {
         Start(Device(), {}, &data);
-        FirebasePlayerDataManager::OnDataConflict().Subscribe([this] { ++conflicts_; });
+        FirebasePlayerDataManager::OnDataConflict().Subscribe(nullptr, [this] { ++conflicts_; });
         Ostrello::FirebaseManager::Instance()->Initialize();
         Ostrello::FirebaseAccountManager::Instance()->Initialize();
         ASSERT_TRUE(FramesUntil([] { return FirebasePlayerDataManager::PlayerGameProfile().has_value(); }));
