@@ -60,7 +60,7 @@ void CloudClient::Build(const CloudSettings& settings, const std::filesystem::pa
     functions_ = std::make_unique<CloudFunctions>(
         *transport_, *auth_, endpoints_, CloudFunctions::Options{.timeoutSeconds = options.timeoutSeconds});
     remoteConfig_ = std::make_unique<CloudRemoteConfig>(*transport_, endpoints_, settings.appId, instanceId,
-                                                        options.timeoutSeconds);
+                                                        options.timeoutSeconds, clock, folder);
     analytics_ = std::make_unique<CloudAnalytics>(*transport_, endpoints_, instanceId);
     facebook_ = std::make_unique<FacebookClient>(*transport_, settings.facebookAccessToken);
     google_ = std::make_unique<GoogleSignInClient>(*transport_, settings.googleIdToken,

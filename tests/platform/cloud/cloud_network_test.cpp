@@ -163,4 +163,58 @@ TEST_F(CloudNetworkTest, AServerThatIsDownFailsEveryService) {
               FunctionsError::Unauthenticated);
 }
 
+TEST_F(CloudNetworkTest, ConfigurationIsFetchedKeptAndActivatedOverSockets) {
+    backend_.SetConfiguration("speed", "0.25");
+    Engine::CloudSettings settings = Settings("/functions");
+    Engine::CloudEndpoints endpoints = Engine::CloudEndpoints::ForNetwork(settings);
+    endpoints.remoteConfig = server_.Address("/v1/projects/local/namespaces/firebase:fetch");
+    auto open = [&] {
+        return std::make_unique<Engine::CloudClient>(std::make_unique<Engine::NetworkTransport>(), endpoints,
+                                                     settings, folder_ / "device", clock_,
+                                                     Engine::CloudClient::Options{});
+    };
+    using Source = Engine::CloudConfigValue::Source;
+    auto client = open();
+    Engine::CloudRemoteConfig& config = client->RemoteConfig();
+    config.SetDefaults({{"speed", "1"}, {"title", "Grove"}});
+    EXPECT_EQ(config.GetValue("speed").GetSource(), Source::Default);
+
+    std::optional<CloudOutcome<Engine::CloudRemoteConfig::Values>> fetched;
+    config.Fetch(Testing::Into(fetched));
+    ASSERT_TRUE(Testing::AwaitOutcome(*client, fetched, true).Succeeded());
+    EXPECT_EQ(config.GetValue("speed").StringValue(), "1") << "fetched values wait for activation";
+    std::optional<CloudOutcome<bool>> activated;
+    config.Activate(Testing::Into(activated));
+    EXPECT_TRUE(Testing::AwaitOutcome(*client, activated).Value());
+    EXPECT_EQ(config.GetValue("speed").StringValue(), "0.25");
+    EXPECT_EQ(config.GetValue("speed").GetSource(), Source::Remote);
+    EXPECT_EQ(config.GetValue("title").StringValue(), "Grove");
+    EXPECT_EQ(config.GetValue("absent").GetSource(), Source::Static);
+
+    // The next run applies the kept values at once and asks again only after the interval.
+    backend_.SetConfiguration("speed", "0.5");
+    client = open();
+    EXPECT_EQ(client->RemoteConfig().GetValue("speed").StringValue(), "0.25");
+    fetched.reset();
+    client->RemoteConfig().Fetch(Testing::Into(fetched));
+    EXPECT_EQ(Testing::AwaitOutcome(*client, fetched).Value().at("speed"), "0.25");
+    clock_.Advance(13 * 3600);
+    fetched.reset();
+    client->RemoteConfig().Fetch(Testing::Into(fetched));
+    EXPECT_EQ(Testing::AwaitOutcome(*client, fetched, true).Value().at("speed"), "0.5");
+
+    // With the server gone, a fetch fails and activation still applies what was fetched before.
+    clock_.Advance(13 * 3600);
+    endpoints.remoteConfig =
+        Testing::LoopbackServer::ClosedAddress("/v1/projects/local/namespaces/firebase:fetch");
+    client = open();
+    fetched.reset();
+    client->RemoteConfig().Fetch(Testing::Into(fetched));
+    EXPECT_TRUE(Testing::AwaitOutcome(*client, fetched, true).IsFailed());
+    activated.reset();
+    client->RemoteConfig().Activate(Testing::Into(activated));
+    EXPECT_TRUE(Testing::AwaitOutcome(*client, activated).Value());
+    EXPECT_EQ(client->RemoteConfig().GetValue("speed").StringValue(), "0.5");
+}
+
 }  // namespace

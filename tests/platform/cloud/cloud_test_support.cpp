@@ -27,6 +27,8 @@ template const Engine::CloudOutcome<Engine::CloudUser>& AwaitOutcome(
     Engine::CloudClient&, std::optional<Engine::CloudOutcome<Engine::CloudUser>>&, bool);
 template const Engine::CloudOutcome<Engine::CloudRemoteConfig::Values>& AwaitOutcome(
     Engine::CloudClient&, std::optional<Engine::CloudOutcome<Engine::CloudRemoteConfig::Values>>&, bool);
+template const Engine::CloudOutcome<bool>& AwaitOutcome(Engine::CloudClient&,
+                                                        std::optional<Engine::CloudOutcome<bool>>&, bool);
 
 Engine::CloudOutcome<std::string> CallFunction(Engine::CloudClient& client, const std::string& name,
                                                const std::string& data, bool realTime) {

@@ -393,4 +393,24 @@ TEST(CloudSettingsTest, PlainHttpIsForLoopbackAndTheEmulatorOnly) {
               "https://identitytoolkit.googleapis.com/v1/accounts:");
 }
 
+TEST(CloudConfigValueTest, ReadsAsEachTypeOrFailsCatchably) {
+    using Value = Engine::CloudConfigValue;
+    Value quarter("0.25", Value::Source::Remote);
+    EXPECT_EQ(quarter.DoubleValue(), 0.25);
+    EXPECT_THROW((void)quarter.LongValue(), Engine::CloudConfigValueError);
+    EXPECT_THROW((void)quarter.BooleanValue(), Engine::CloudConfigValueError);
+    EXPECT_EQ(Value("4294967297", Value::Source::Remote).LongValue(), 4294967297);
+    EXPECT_EQ(Value(" -12 ", Value::Source::Remote).LongValue(), -12);
+    for (const char* truth : {"1", "true", "T", "Yes", "y", "ON"})
+        EXPECT_TRUE(Value(truth, Value::Source::Remote).BooleanValue()) << truth;
+    for (const char* falsehood : {"0", "False", "f", "no", "N", "off", ""})
+        EXPECT_FALSE(Value(falsehood, Value::Source::Remote).BooleanValue()) << falsehood;
+    for (const char* bad : {"", "many", "1.5.2", "12abc"}) {
+        EXPECT_THROW((void)Value(bad, Value::Source::Remote).DoubleValue(), Engine::CloudConfigValueError)
+            << bad;
+    }
+    EXPECT_EQ(Value().StringValue(), "");
+    EXPECT_EQ(Value().GetSource(), Value::Source::Static);
+}
+
 }  // namespace
