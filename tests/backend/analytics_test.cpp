@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/backend_fixture.h"
+#include "backend/compendium_entry_unlock_tracker.h"
 #include "backend/firebase_analytics_event_tracker.h"
 #include "backend/firebase_analytics_screen_tracker.h"
 #include "backend/reward_prompt_analytics_event.h"
@@ -136,6 +137,36 @@ TEST_F(AnalyticsTest, ScreensAreReportedFromTheSecondTimeOn) {
     reward.RewardedAdsVisibile(false);
     reward.RewardedAdsVisibile(true);
     EXPECT_EQ(Received().size(), 3U);
+}
+
+// The compendium's two parents, an entry under each, and an entity under neither.
+class CompendiumTrackerTest : public AnalyticsTest {
+protected:
+    CompendiumTrackerTest() {
+        Write("assets/entities/animals.yaml", "Entity: {id: 600}\n");
+        Write("assets/entities/fox.yaml",
+              "Entity: {id: 601, parent: assets/entities/animals, unlockedByDefault: false}\n");
+        Write("assets/entities/seeds.yaml", "Entity: {id: 602}\n");
+        Write("assets/entities/oak.yaml",
+              "Entity: {id: 603, parent: assets/entities/seeds, unlockedByDefault: false}\n");
+        Write("assets/entities/pebble.yaml", "Entity: {id: 604, unlockedByDefault: false}\n");
+    }
+};
+
+TEST_F(CompendiumTrackerTest, UnlockedAnimalAndSeedEntriesAreSentByName) {
+    StartBackend();
+    auto& unlocks = object_->AddComponent<CompendiumEntryUnlockTracker>();
+    unlocks.entryUnlockAnalyticsEventTracker = tracker_;
+    unlocks.animalEntity = Ostrello::Key::GetKey<Ostrello::Entity>(600);
+    unlocks.seedEntity = Ostrello::Key::GetKey<Ostrello::Entity>(602);
+    tracker_->eventName = "entry_unlocked";
+    tracker_->trackableParameters = {Bound("entry", &unlocks, "entryName")};
+    Frames(1);  // it listens from its first frame
+    for (int id : {601, 604, 603}) Ostrello::Key::GetKey<Ostrello::Entity>(id)->Unlock();
+    auto events = Received();
+    ASSERT_EQ(events.size(), 2U) << "an entity under neither parent is not an entry";
+    EXPECT_EQ(events[0].second["entry"], "fox");
+    EXPECT_EQ(events[1].second["entry"], "oak");
 }
 
 }  // namespace
