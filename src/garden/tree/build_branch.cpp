@@ -37,9 +37,9 @@ BuildBranch::BuildBranch(TreePart& description, TreeData& tree, BuildPart* paren
 void BuildBranch::CalculateSize() {
     BuildPart::CalculateSize();
     defaultRadius = dataBranch->radius + variance * dataBranch->radiusVariance * dataBranch->radius;
-    branchConnections.clear();
+    branchConnections.Clear();
     for (BuildPart* child : connections)
-        if (BuildBranch* branch = child->AsBranch()) branchConnections.push_back(branch);
+        if (BuildBranch* branch = child->AsBranch()) branchConnections.Add(branch);
     isBone = branchConnections.size() > 1;
 }
 

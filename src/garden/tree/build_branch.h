@@ -43,7 +43,7 @@ public:
     std::array<Engine::Vector2, 2> uv1{};
     int vertexIndex = 0;
     float radius = 0;  // half-width, fully grown
-    std::vector<BuildBranch*> branchConnections;
+    PartLinks<BuildBranch> branchConnections;
     BuildBranch* parentBranch = nullptr;
     TreeBranch* dataBranch = nullptr;
     Engine::Vector3 right{1, 0, 0};

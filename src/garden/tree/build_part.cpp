@@ -11,11 +11,14 @@ BuildPart::BuildPart(TreePart& description, TreeData& tree, BuildPart* parentPar
     : parent(parentPart),
       defaultPosition(position),
       defaultDirection(direction),
-      variance(tree.GetVariance({position.x, position.y})),
+      // A leaf stands where its part was made: the same noise sample.
+      variance(parentPart && parentPart->defaultPosition == position
+                   ? parentPart->variance
+                   : tree.GetVariance({position.x, position.y})),
       defaultRotation(angle),
       data(&description),
       direction_(direction) {
-    if (parent) parent->connections.push_back(this);
+    if (parent) parent->connections.Add(this);
 }
 
 std::vector<BuildPart*> BuildPart::Subtree() {
@@ -32,8 +35,9 @@ std::vector<BuildPart*> BuildPart::Subtree() {
     return order;
 }
 
-void BuildPart::Initialize(TreeData& tree) {
-    std::vector<BuildPart*> parts = Subtree();
+void BuildPart::Initialize(TreeData& tree) { InitializeInOrder(tree, Subtree()); }
+
+void BuildPart::InitializeInOrder(TreeData& tree, std::span<BuildPart* const> parts) {
     // Sizes and shape: children before their parent.
     for (BuildPart* part : parts) part->startDistance = part->parent ? part->parent->startDistance + 1 : 0;
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->CalculateSize();

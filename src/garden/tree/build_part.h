@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "base/maths.h"
 #include "base/random.h"
+#include "garden/tree/part_links.h"
 
 class BuildBranch;
 class TreeData;
@@ -33,6 +35,9 @@ public:
     virtual void SetRotationOffset(Engine::Quaternion value) { rotationOffset_ = value; }
     /// On the root: every part's metrics, then the growth order of the data's levels.
     virtual void Initialize(TreeData& tree);
+    /// `Initialize`, given the parts in the order they were made: the turtle makes them parents
+    /// first, each subtree after its part, so this is the subtree's order and need not be walked.
+    void InitializeInOrder(TreeData& tree, std::span<BuildPart* const> parts);
     /// The part's own growth from the tree's: it starts at `growthOffset` and is whole by 1.
     virtual void SetGrowth(float treeGrowth);
     virtual void SetWind(float wind) { rotation = static_cast<float>(startDistance) * wind; }
@@ -72,9 +77,9 @@ public:
     int startDistance = 0;  // number of ancestors
     Engine::Vector3 defaultPosition{0};
     Engine::Vector3 defaultDirection{0, 1, 0};
-    std::vector<BuildPart*> connections;  // the children
-    bool isBone = false;                  // a fork of branches
-    float rotation = 0;                   // degrees: the current wind bend
+    PartLinks<BuildPart> connections;  // the children
+    bool isBone = false;               // a fork of branches
+    float rotation = 0;                // degrees: the current wind bend
     float sizeModifier = 1;
     int treeIteratorIndex = 0;
     int maxDistance = 0;

@@ -41,9 +41,13 @@ void LeafParticleSystem::SetColors() {
     Engine::Vector3 center(0);
     for (const Engine::Particle& particle : workingParticles_) center += particle.position;
     center = center / static_cast<float>(workingParticles_.size()) + Engine::Vector3(0, -2, 0);
-    float farthest = 0;
-    for (const Engine::Particle& particle : workingParticles_)
-        farthest = std::max(farthest, glm::distance(particle.position, center));
+    // The square root keeps order, so the farthest distance is the root of the farthest square.
+    float farthestSquared = 0;
+    for (const Engine::Particle& particle : workingParticles_) {
+        Engine::Vector3 offset = particle.position - center;
+        farthestSquared = std::max(farthestSquared, glm::dot(offset, offset));
+    }
+    float farthest = std::sqrt(farthestSquared);
     for (Engine::Particle& particle : workingParticles_) {
         Engine::Color noise;
         if (leafColorNoise)

@@ -1,5 +1,6 @@
 #include "garden/tree/tree_controller.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -171,7 +172,7 @@ void TreeController::Generate() {
         treePath = data->ApplyReplacementRules(LSystem::Generate(*data, data->iterations));
         ClearParts();
         Build(*data);
-        root->Initialize(*data);
+        root->InitializeInOrder(*data, tree);
     } catch (const TreeContentError& error) {
         ClearParts();
         Engine::Log::Error("{} ({}): {}", GetSceneObject().name, data->name, error.what());
@@ -192,10 +193,12 @@ void TreeController::Generate() {
         if (system) system->SaveSystem();
     LayOutMesh();
     GrowParts();
-    CopyGeometry();
     // The colours follow the leaves' places, which exist only now.
-    for (const auto& system : leafParticleSystems)
-        if (system) system->SetColors();
+    for (const auto& system : leafParticleSystems) {
+        if (!system) continue;
+        system->UpdateSystem(growth);
+        system->SetColors();
+    }
     CopyGeometry();
     if (Engine::World::Current().IsPlaying()) {
         TakeLooks(false);
@@ -207,23 +210,70 @@ void TreeController::Generate() {
 }
 
 void TreeController::Build(TreeData& seed) {
-    auto& rootPart = dynamic_cast<TreeBranch&>(seed.GetPart(u'F'));
-    Engine::Vector3 position(0);
-    Engine::Quaternion heading(1, 0, 0, 0);
-    // Every part is counted first, so that the stores never move one.
+    auto* rootPart = dynamic_cast<TreeBranch*>(&seed.GetPart(u'F'));
+    if (!rootPart) throw TreeContentError("'F' is bound to a part that is not a branch");
+    // What each character makes, looked up once rather than at every character.
+    struct Binding {
+        bool bound = false;
+        TreeBranch* branch = nullptr;
+        TreeLeaf* leaf = nullptr;
+        LeafParticleSystem* system = nullptr;
+    };
+    std::array<Binding, 256> bindings{};
+    for (const auto& [key, part] : seed.partsDictionary)
+        if (key < bindings.size()) bindings[key].bound = true;
+    // The turtle's own characters are never leaves, bound or not.
+    for (char command : std::string_view("+-*/<>[]Ff"))
+        bindings[static_cast<unsigned char>(command)].bound = false;
+
+    // Every part and every part's children are counted first, so that the stores never move a part
+    // and no list of children grows more than once.
     std::size_t segments = 1;
     std::size_t leafParts = 0;
+    childCounts_.assign(1, {});
+    std::vector<std::size_t>& open = openParts_;
+    open.clear();
+    std::size_t counting = 0;  // the turtle's current part, by creation index
     for (char c : treePath) {
-        auto key = static_cast<char16_t>(static_cast<unsigned char>(c));
-        if (c == 'F' || c == 'f')
-            ++segments;
-        else if (c != '[' && c != ']' && seed.ContainsPart(key))
-            ++leafParts;
+        if (c == '[') {
+            open.push_back(counting);
+        } else if (c == ']') {
+            if (open.empty()) continue;  // reported by the walk below
+            counting = open.back();
+            open.pop_back();
+        } else if (c == 'F' || c == 'f' || bindings[static_cast<unsigned char>(c)].bound) {
+            ++childCounts_[counting].parts;
+            childCounts_.emplace_back();
+            if (c == 'F' || c == 'f') {
+                ++childCounts_[counting].branches;
+                ++segments;
+                counting = childCounts_.size() - 1;
+            } else {
+                ++leafParts;
+            }
+        }
     }
     branchStore_.Reset(segments);
     leafStore_.Reset(leafParts);
-    root = &branchStore_.Make(rootPart, seed, nullptr, position, Up, 0.0f);
-    tree.push_back(root);
+    Engine::Vector3 position(0);
+    Engine::Quaternion heading(1, 0, 0, 0);
+    links_.assign(segments + leafParts - 1, nullptr);
+    branchLinks_.assign(segments - 1, nullptr);
+    std::size_t linked = 0;
+    std::size_t branchesLinked = 0;
+    auto made = [&](BuildPart& part) {
+        const ChildCount& children = childCounts_[tree.size()];
+        part.connections.Reserve(std::span(links_).subspan(linked, children.parts));
+        linked += children.parts;
+        if (BuildBranch* branch = part.AsBranch()) {
+            branch->branchConnections.Reserve(
+                std::span(branchLinks_).subspan(branchesLinked, children.branches));
+            branchesLinked += children.branches;
+        }
+        tree.push_back(&part);
+    };
+    root = &branchStore_.Make(*rootPart, seed, nullptr, position, Up, 0.0f);
+    made(*root);
     BuildPart* current = root;
     struct SavedTransform {
         BuildPart* part;
@@ -234,9 +284,20 @@ void TreeController::Build(TreeData& seed) {
     auto turn = [&](Engine::Vector3 axis, float multiplier) {
         heading = heading * seed.GetRotation(axis, multiplier);
     };
+    // A leaf often keeps the heading of the part made before it: its angle is not worked out again.
+    Engine::Quaternion angled(1, 0, 0, 0);
+    float angle = 0;
+    auto headingAngle = [&] {
+        if (heading != angled) {
+            angled = heading;
+            angle = HeadingAngle(heading);
+        }
+        return angle;
+    };
 
     for (char c : treePath) {
         auto key = static_cast<char16_t>(static_cast<unsigned char>(c));
+        Binding& binding = bindings[static_cast<unsigned char>(c)];
         switch (c) {
             case '+':
                 turn(Forward, 1);
@@ -269,33 +330,41 @@ void TreeController::Build(TreeData& seed) {
                 break;
             case 'F':
             case 'f': {
-                auto* part = dynamic_cast<TreeBranch*>(&seed.GetPart(key));
-                if (!part)
-                    throw TreeContentError(std::string("'") + c +
-                                           "' is bound to a part that is not a branch");
-                float bend = seed.GetVariance({position.x, position.y}) * part->rotationVariance;
+                if (!binding.branch) {
+                    binding.branch = dynamic_cast<TreeBranch*>(&seed.GetPart(key));
+                    if (!binding.branch)
+                        throw TreeContentError(std::string("'") + c +
+                                               "' is bound to a part that is not a branch");
+                }
+                TreeBranch* part = binding.branch;
+                // The builder stands where the current part was made, so the noise there is that
+                // part's variance.
+                float bend = current->variance * part->rotationVariance;
                 heading = heading * Engine::Rotation::AngleAxis(bend, Back);
                 float length = seed.GetSize(*part);
                 position += (heading * Up) * length;
-                current =
-                    &branchStore_.Make(*part, seed, current, position, heading * Up, HeadingAngle(heading));
-                tree.push_back(current);
+                current = &branchStore_.Make(*part, seed, current, position, heading * Up, headingAngle());
+                made(*current);
                 break;
             }
             default: {
-                if (!seed.ContainsPart(key)) break;
-                auto* part = dynamic_cast<TreeLeaf*>(&seed.GetPart(key));
-                if (!part)
-                    throw TreeContentError(std::string("'") + c +
-                                           "' is bound to a part that is neither a branch nor a leaf");
-                LeafParticleSystem* system = GetLeafParticleSystem(part->key);
-                if (!system) throw TreeContentError("no leaf particle system shows '" + part->key + "'");
+                if (!binding.bound) break;
+                if (!binding.leaf) {
+                    binding.leaf = dynamic_cast<TreeLeaf*>(&seed.GetPart(key));
+                    if (!binding.leaf)
+                        throw TreeContentError(std::string("'") + c +
+                                               "' is bound to a part that is neither a branch nor a leaf");
+                    binding.system = GetLeafParticleSystem(binding.leaf->key);
+                    if (!binding.system)
+                        throw TreeContentError("no leaf particle system shows '" + binding.leaf->key + "'");
+                }
+                TreeLeaf* part = binding.leaf;
                 float scale = seed.GetSize(*part);
                 BuildLeaf& leaf =
-                    leafStore_.Make(*part, seed, current, position, heading * Up, HeadingAngle(heading),
-                                    scale, Engine::Vector3(leafTargetCenter, 0));
-                tree.push_back(&leaf);
-                system->AddLeaf(leaf);
+                    leafStore_.Make(*part, seed, current, position, heading * Up, headingAngle(), scale,
+                                    Engine::Vector3(leafTargetCenter, 0));
+                made(leaf);
+                binding.system->AddLeaf(leaf);
                 break;
             }
         }
@@ -324,6 +393,8 @@ void TreeController::ClearParts() {
         if (system) system->Clear();
     branchStore_.Clear();
     leafStore_.Clear();
+    links_.clear();
+    branchLinks_.clear();
 }
 
 void TreeController::CreateMesh() {

@@ -168,6 +168,15 @@ private:
     /// After a stop, the highlight follows the tree for a while longer.
     Engine::Routine WindDown();
 
+    struct ChildCount {
+        std::size_t parts = 0;
+        std::size_t branches = 0;
+    };
+    std::vector<ChildCount> childCounts_;  // by creation index, while building
+    std::vector<std::size_t> openParts_;   // the count's bracket stack, while building
+    // Every part's children, each part's in one run; and every branch's child branches.
+    std::vector<BuildPart*> links_;
+    std::vector<BuildBranch*> branchLinks_;
     PartStore<BuildBranch> branchStore_;
     PartStore<BuildLeaf> leafStore_;
     bool generated_ = false;  // the first-frame sequence has grown the tree
