@@ -135,3 +135,31 @@ TEST_F(PartGraph, ContentThatCannotGrowIsReportedAndLeavesNoTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// Children go into the room a counted tree gave them; without room, or past it, a part keeps them
+// itself, in the order they came.
+TEST(PartLinks, ChildrenStayInOrderWithRoomPastItAndWithout) {
+    int parts[4] = {0, 1, 2, 3};
+    auto order = [](const PartLinks<int>& links) {
+        std::vector<int> seen;
+        for (const int* part : links) seen.push_back(*part);
+        return seen;
+    };
+    std::vector<int*> block(2);
+    PartLinks<int> reserved;
+    reserved.Reserve(block);
+    reserved.Add(&parts[0]);
+    reserved.Add(&parts[1]);
+    EXPECT_EQ(block[1], &parts[1]);
+    reserved.Add(&parts[2]);  // past the room
+    EXPECT_EQ(order(reserved), (std::vector<int>{0, 1, 2}));
+    PartLinks<int> unreserved;
+    for (int& part : parts) unreserved.Add(&part);
+    EXPECT_EQ(order(unreserved), (std::vector<int>{0, 1, 2, 3}));
+    unreserved.Clear();
+    EXPECT_TRUE(unreserved.empty());
+}
+
+}  // namespace
