@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "animals/registration.h"
+#include "app/kept_template.h"
 #include "app/store_notice.h"
 #include "backend/registration.h"
 #include "engine/registration.h"
@@ -24,6 +25,7 @@ void RegisterEverything() {
     RegisterExtrasTypes();
     Engine::TypeRegistry::Add<StoreNotice, Engine::Component>("StoreNotice");
     Engine::StartupHooks::Add("store notice", &StoreNotice::PlaceIfNeeded);
+    Engine::StartupHooks::Add("backend", &PlaceBackend);
 }
 
 }  // namespace Ambergrove

@@ -1,8 +1,8 @@
 #include "app/store_notice.h"
 
+#include "app/kept_template.h"
 #include "base/log.h"
 #include "engine/application.h"
-#include "engine/content/content_library.h"
 #include "engine/scene/cloner.h"
 #include "engine/scene/world.h"
 #include "foundation/popups/popup.h"
@@ -18,11 +18,8 @@ void StoreNotice::Describe(Engine::TypeBuilder<StoreNotice>& type) {
 void StoreNotice::PlaceIfNeeded() {
     Engine::Application* app = Engine::Application::CurrentOrNull();
     if (!app) return;
-    if (app->TakeRecoveryNotice().empty()) return;
-    const Engine::SceneObject* original = app->Content().Template(TemplatePath);
-    if (!original) return;  // the library has said so; the store has logged the news
-    Engine::World& world = app->GetWorld();
-    world.Adopt(Engine::Cloner::CopyTree(*original), world.KeptScene(), nullptr);
+    // The store has logged the news too, so a missing template loses nothing.
+    if (!app->TakeRecoveryNotice().empty()) PlaceKeptTemplate(TemplatePath);
 }
 
 void StoreNotice::OnStarted() {

@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "app/registration.h"
+#include "backend/firebase_account_manager.h"
+#include "backend/firebase_player_data_manager.h"
+#include "backend/firebase_remote_config_manager.h"
 #include "platform/temporary_folder.h"
 #include "playtest/playtest_runner.h"
 #include "support/log_capture.h"
@@ -13,6 +16,7 @@
 #include "engine/registration.h"
 #include "engine/scene/world.h"
 #include "platform/clock.h"
+#include "platform/cloud/cloud_client.h"
 #include "platform/notifications.h"
 
 namespace {
@@ -125,6 +129,44 @@ TEST_F(Game, WhileMinimisedTheNotificationsThatFallDueAreStillSent) {
     app.Background();
     EXPECT_TRUE(notifications.Pending().empty());
     app.Quit();
+}
+
+// The game starts its backend, the built-in one when nothing else is set up: the player is signed in,
+// anonymously since no provider has a player, "app_start" is answered and the configuration applied,
+// and the same player comes back after a restart.
+TEST_F(Game, TheBackendSignsThePlayerInAtStart) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 2"}));
+    Engine::CloudClient* cloud = runner.App().Cloud();
+    ASSERT_TRUE(cloud && cloud->IsLocal());
+    ASSERT_TRUE(Ostrello::FirebaseAccountManager::IsLoggedIn());
+    EXPECT_TRUE(Ostrello::FirebasePlayerDataManager::PlayerGameProfile().has_value())
+        << "no answer to app_start";
+    EXPECT_TRUE(Ostrello::FirebaseRemoteConfigManager::IsActivated());
+    std::string player = cloud->Auth().CurrentUser()->id;
+    ASSERT_TRUE(Run(runner, {"restart", "wait 2"}));
+    ASSERT_TRUE(Ostrello::FirebaseAccountManager::IsLoggedIn());
+    EXPECT_EQ(runner.App().Cloud()->Auth().CurrentUser()->id, player);
+}
+
+// A hosted backend that cannot be reached leaves the player signed out, and the garden plays on with
+// nothing in the log at error level.
+TEST_F(Game, WithTheBackendOutOfReachPlayGoesOn) {
+    const std::vector<std::pair<const char*, const char*>> unreachable{
+        {"AMBERGROVE_FIREBASE_API_KEY", "test-key"},
+        {"AMBERGROVE_FUNCTIONS_URL", "http://127.0.0.1:9/functions"},
+        {"FIREBASE_AUTH_EMULATOR_HOST", "127.0.0.1:9"}};
+    for (const auto& [name, value] : unreachable) setenv(name, value, 1);
+    Testing::LogCapture log;
+    {
+        Playtest::Runner runner(Options(), out_);
+        EXPECT_TRUE(Run(runner, {"wait 5", "tap Next", "wait 2", "restart", "wait 2"}));
+        ASSERT_NE(runner.App().Cloud(), nullptr);
+        EXPECT_FALSE(runner.App().Cloud()->IsLocal());
+        EXPECT_FALSE(Ostrello::FirebaseAccountManager::IsLoggedIn());
+    }
+    for (const auto& [name, value] : unreachable) unsetenv(name);
+    for (const std::string& message : log.Messages(Level::Error)) ADD_FAILURE() << message;
 }
 
 }  // namespace
