@@ -169,4 +169,21 @@ TEST_F(Game, WithTheBackendOutOfReachPlayGoesOn) {
     for (const std::string& message : log.Messages(Level::Error)) ADD_FAILURE() << message;
 }
 
+// When the cloud save is newer than the device's, the dialog asks which garden to keep; the device's,
+// once chosen, goes up over the cloud's.
+TEST_F(Game, TheConflictDialogKeepsTheChosenGarden) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 2"}));
+    EXPECT_EQ(Shown(runner).find("Which garden"), std::string::npos);
+    Ostrello::FirebasePlayerDataManager::OnDataConflict().Raise();
+    ASSERT_TRUE(Run(runner, {"until Which garden 1", "tap Keep"}));
+    EXPECT_NE(Shown(runner).find("Which garden"), std::string::npos) << "nothing is chosen yet";
+    ASSERT_TRUE(Run(runner, {"tap This device", "tap Keep", "wait 2"}));
+    EXPECT_EQ(Shown(runner).find("Which garden"), std::string::npos) << out_.str();
+    const auto& profile = Ostrello::FirebasePlayerDataManager::PlayerGameProfile();
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_TRUE(profile->ExtraData.contains("PlayerData"));
+    EXPECT_EQ(Ostrello::FirebasePlayerDataManager::LocalPlayerDataVersion(), profile->VersionNumber);
+}
+
 }  // namespace
