@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,8 +42,23 @@ void Copy(void* to, const void* from) {
     *static_cast<V*>(to) = *static_cast<const V*>(from);
 }
 template <class V>
+std::any ToAny(const void* value) {
+    return std::any(*static_cast<const V*>(value));
+}
+template <class V>
+bool FromAny(void* value, const std::any& from) {
+    const V* held = std::any_cast<V>(&from);
+    if (held) *static_cast<V*>(value) = *held;
+    return held != nullptr;
+}
+template <class V>
 ValueType MakeValueType(ValueKind kind, std::string name) {
-    return ValueType{kind, std::move(name), sizeof(V), &Construct<V>, &Destroy<V>, &Copy<V>};
+    ValueType type{kind, std::move(name), sizeof(V), &Construct<V>, &Destroy<V>, &Copy<V>};
+    if constexpr (std::is_copy_constructible_v<V>) {
+        type.toAny = &ToAny<V>;
+        type.fromAny = &FromAny<V>;
+    }
+    return type;
 }
 std::string Demangle(const char* name);
 }  // namespace Detail
@@ -119,6 +135,15 @@ ValueType DescribeValue() {
             *static_cast<V*>(ref) = target;
             return true;
         };
+        type.toAny = [](const void* ref) -> std::any {
+            Target* target = static_cast<const V*>(ref)->Get();
+            return target ? std::any(Ref<Object>(AsObject(target))) : std::any();
+        };
+        type.fromAny = [](void* ref, const std::any& from) {
+            if (!from.has_value()) return ValueTypeOf<V>().setReference(ref, nullptr);
+            const Ref<Object>* object = std::any_cast<Ref<Object>>(&from);
+            return object && ValueTypeOf<V>().setReference(ref, object->Get());
+        };
         return type;
     } else if constexpr (IsVector<V>::value) {
         using Element = typename V::value_type;
@@ -190,6 +215,13 @@ public:
             object->*(f.member.As<M T::*>()) = *static_cast<const M*>(value);
         };
         info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    /// Marks the field or property described last with a note for content editors, which tools
+    /// read back (`FieldInfo::annotations`); it changes nothing at run time.
+    TypeBuilder& Annotate(std::any annotation) {
+        info_.fields.back().annotations.push_back(std::move(annotation));
         return *this;
     }
 

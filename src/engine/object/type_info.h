@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -44,6 +45,8 @@ struct FieldInfo {
     void (*write)(void* self, const void* value, const FieldInfo& field) = nullptr;
     MemberStorage member{};
     MemberStorage setter{};
+    /// Notes for content editors, in the order given (`TypeBuilder::Annotate`).
+    std::vector<std::any> annotations;
 
     void* Address(void* self) const { return address ? address(self, *this) : nullptr; }
     void Read(const void* self, void* out) const { read(self, out, *this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -68,6 +69,12 @@ struct ValueType {
     void (*enumWrite)(void* value, std::int64_t number) = nullptr;
     // Event
     EventBase* (*asEvent)(void* event) = nullptr;
+
+    /// The value untyped: the C++ value itself, but a reference as a `Ref<Object>` (none when empty).
+    std::any (*toAny)(const void* value) = nullptr;
+    /// Takes `from` when it holds this type (for a reference, a `Ref<Object>` to an object of the
+    /// class, or none); false, leaving the value as it was, for anything else.
+    bool (*fromAny)(void* value, const std::any& from) = nullptr;
 };
 
 /// The names and numbers of a described enumeration.
