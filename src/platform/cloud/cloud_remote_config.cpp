@@ -100,14 +100,14 @@ bool CloudConfigValue::BooleanValue() const {
 
 CloudRemoteConfig::CloudRemoteConfig(CloudTransport& transport, const CloudEndpoints& endpoints,
                                      std::string appId, std::string appInstanceId, double timeoutSeconds,
-                                     const Clock& clock, std::filesystem::path folder)
+                                     const Clock& clock, const std::filesystem::path& folder)
     : transport_(transport),
       endpoints_(endpoints),
       appId_(std::move(appId)),
       appInstanceId_(std::move(appInstanceId)),
       timeoutSeconds_(timeoutSeconds),
       clock_(clock),
-      file_(std::move(folder) / FileName) {
+      file_(folder / FileName) {
     Load();
 }
 

@@ -57,7 +57,7 @@ public:
 
     CloudRemoteConfig(CloudTransport& transport, const CloudEndpoints& endpoints, std::string appId,
                       std::string appInstanceId, double timeoutSeconds, const Clock& clock,
-                      std::filesystem::path folder);
+                      const std::filesystem::path& folder);
 
     /// The values of keys that the backend does not define.
     void SetDefaults(Values defaults) { defaults_ = std::move(defaults); }
