@@ -32,6 +32,10 @@
 #include "services/events/global_event.h"
 #include "services/events/lifecycle_events.h"
 #include "services/events/overlap_event.h"
+#include "services/events/sequencing/counter_event.h"
+#include "services/events/sequencing/event_machine.h"
+#include "services/events/sequencing/event_timeline.h"
+#include "services/events/sequencing/timeline_tracks.h"
 #include "services/pooling/pool.h"
 #include "services/pooling/poolable.h"
 #include "services/scenes/loading_display.h"
@@ -73,6 +77,16 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<EventBoradcaster, Engine::Component>("EventBoradcaster");
     TypeRegistry::Add<EventPropagator, Engine::Component>("EventPropagator");
     TypeRegistry::Add<Activator, DisplayBehaviour>("Activator");
+    TypeRegistry::Add<CounterEvent, GlobalEvent>("CounterEvent");
+    TypeRegistry::AddRecord<EventMachine::MachineEvent>("EventMachine.MachineEvent");
+    TypeRegistry::Add<EventMachine, GlobalEvent>("EventMachine");
+    TypeRegistry::Add<EventMachineControl, Engine::Component>("EventMachineControl");
+    TypeRegistry::AddRecord<EventTimeline::EventPlayer>("EventTimeline.EventPlayer");
+    TypeRegistry::Add<EventTimeline, GlobalEvent>("EventTimeline");
+    TypeRegistry::Add<EventAsset, Engine::TimelineClipAsset>("EventAsset");
+    TypeRegistry::Add<EventTrack, Engine::TrackAsset>("EventTrack");
+    TypeRegistry::Add<PauseAsset, Engine::TimelineClipAsset>("PauseAsset");
+    TypeRegistry::Add<PauseTrack, Engine::TrackAsset>("PauseTrack");
     TypeRegistry::AddEnum<LifecycleEventType>("LifecycleEventType",
                                               {{"OnCreated", LifecycleEventType::OnCreated},
                                                {"OnStarted", LifecycleEventType::OnStarted},

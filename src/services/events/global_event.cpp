@@ -27,15 +27,14 @@ std::string CallStack() {
     return text;
 }
 
-/// `seconds` in whole milliseconds, truncated toward zero, held within what a wait can take.
-int WholeMilliseconds(float seconds) {
+}  // namespace
+
+int GlobalEvent::WholeMilliseconds(float seconds) {
     const double milliseconds = static_cast<double>(seconds) * 1000.0;
     if (!(milliseconds > 0)) return 0;  // negative, or not a number
     if (milliseconds >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     return static_cast<int>(milliseconds);
 }
-
-}  // namespace
 
 void GlobalEvent::EventCallLog::Describe(Engine::TypeBuilder<EventCallLog>& type) {
     type.Field("showing", &EventCallLog::showing)

@@ -63,6 +63,8 @@ public:
 protected:
     /// Creating or loading an event empties the receiver list of its name.
     void OnCreated() override;
+    /// `seconds` in whole milliseconds, truncated toward zero, held within what a wait can take.
+    static int WholeMilliseconds(float seconds);
 
 private:
     void Log();
