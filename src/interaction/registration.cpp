@@ -89,6 +89,8 @@ void RegisterColliders() {
     TypeRegistry::Add<Colliders::TriggerBase, CacheBehaviour>("TriggerBase");
     // Qualified: the services have a trigger of their own.
     TypeRegistry::Add<Colliders::Trigger, Colliders::TriggerBase>("Ostrello.Colliders.Trigger");
+    TypeRegistry::Add<Colliders::SceneObjectTimescaleTrigger, Colliders::Trigger>(
+        "SceneObjectTimescaleTrigger");
     TypeRegistry::Add<Colliders::TriggerStay, Colliders::TriggerBase>("TriggerStay");
     TypeRegistry::AddRecord<CollisionEvent>("CollisionEvent");
     TypeRegistry::Add<CollisionEvents, CacheBehaviour>("CollisionEvents");

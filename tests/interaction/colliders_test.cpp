@@ -13,6 +13,7 @@
 #include "interaction/colliders/collision_events.h"
 #include "interaction/colliders/propagators.h"
 #include "interaction/colliders/triggers.h"
+#include "services/timing/scene_object_time.h"
 
 namespace {
 
@@ -103,6 +104,35 @@ TEST_F(Colliders, FiltersTakeLayersAndTagsAndAnEmptyMaskRejectsAll) {
     }
     EXPECT_TRUE(trigger.IsInside(drop.Find("Gate")->GetComponent<Engine::BoxCollider>()));
     EXPECT_FALSE(trigger.IsInside(drop.Find("Floor")->GetComponent<Engine::BoxCollider>()));
+}
+
+TEST_F(Colliders, ATimeScaleTriggerEasesTheOwnTimeOfWhatPassesItsFilter) {
+    Engine::SceneObject& zone = Create("Zone");
+    zone.AddComponent<Engine::BoxCollider>().SetTrigger(true);
+    auto& trigger = zone.AddComponent<Ostrello::Colliders::SceneObjectTimescaleTrigger>();
+    trigger.timeScale = 0.25f;
+    trigger.layerFilter = -1;
+    Engine::SceneObject& ball = Create("Ball");
+    auto& time = ball.AddComponent<Ostrello::SceneObjectTime>();
+    auto& collider = ball.AddComponent<Engine::SphereCollider>();
+    auto& plain = Create("Plain").AddComponent<Engine::SphereCollider>();
+    struct Row {
+        const char* what;
+        bool entering;
+        int layerFilter;
+        float scale;
+    };
+    for (const Row& row :
+         {Row{"enters", true, -1, 0.25f}, Row{"leaves", false, -1, 1}, Row{"filtered out", true, 0, 1}}) {
+        SCOPED_TRACE(row.what);
+        trigger.layerFilter = row.layerFilter;
+        const bool passed = row.entering ? trigger.OnEnter(collider) : trigger.OnExit(collider);
+        EXPECT_EQ(passed, row.layerFilter != 0);
+        Step(30);  // past the keeper's half-second ease
+        EXPECT_FLOAT_EQ(time.timeScaleMultiplier, row.scale);
+    }
+    trigger.layerFilter = -1;
+    EXPECT_TRUE(trigger.OnEnter(plain));  // no time keeper of its own: left alone
 }
 
 TEST_F(Colliders, ATriggerWithoutATriggerColliderSaysSo) {

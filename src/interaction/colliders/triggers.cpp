@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "interaction/colliders/collision_force.h"
+#include "services/timing/scene_object_time.h"
 
 namespace Ostrello::Colliders {
 namespace {
@@ -72,6 +73,26 @@ bool Trigger::OnExit(Engine::Component& collider) {
     if (!CheckFilters(collider.GetSceneObject())) return false;
     OnVolumeExited.Invoke(&collider);
     return true;
+}
+
+void SceneObjectTimescaleTrigger::Describe(Engine::TypeBuilder<SceneObjectTimescaleTrigger>& type) {
+    type.Field("timeScale", &SceneObjectTimescaleTrigger::timeScale);
+}
+
+bool SceneObjectTimescaleTrigger::OnEnter(Engine::Component& collider) {
+    const bool passed = Trigger::OnEnter(collider);
+    if (passed) Animate(collider, timeScale);
+    return passed;
+}
+
+bool SceneObjectTimescaleTrigger::OnExit(Engine::Component& collider) {
+    const bool passed = Trigger::OnExit(collider);
+    if (passed) Animate(collider, 1);
+    return passed;
+}
+
+void SceneObjectTimescaleTrigger::Animate(const Engine::Component& collider, float scale) {
+    if (auto* time = collider.GetSceneObject().GetComponent<SceneObjectTime>()) time->AnimateTimeScale(scale);
 }
 
 bool Trigger::IsInside(Engine::Component* collider) const {

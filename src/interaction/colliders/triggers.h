@@ -63,6 +63,21 @@ private:
     }
 };
 
+/// A trigger that eases the own time of the objects entering it to `timeScale`, and back to 1 as
+/// they leave; an object without its own time keeper is left alone.
+class SceneObjectTimescaleTrigger : public Trigger {
+public:
+    static void Describe(Engine::TypeBuilder<SceneObjectTimescaleTrigger>& type);
+
+    bool OnEnter(Engine::Component& collider) override;
+    bool OnExit(Engine::Component& collider) override;
+
+    float timeScale = 1;
+
+private:
+    static void Animate(const Engine::Component& collider, float scale);
+};
+
 /// Raises a stay event each physics step for the colliders inside that pass its filter.
 class TriggerStay : public TriggerBase {
 public:
