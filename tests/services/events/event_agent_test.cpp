@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/scene/transform.h"
 #include "services/events/activator.h"
 #include "services/events/animation_state_events.h"
 #include "services/events/event_agent.h"
 #include "services/events/event_forwarding.h"
 #include "services/events/global_event.h"
 #include "services/events/lifecycle_events.h"
+#include "services/events/overlap_event.h"
 #include "services/pooling/pool.h"
 #include "services/pooling/pool_manager.h"
 #include "services/services_fixture.h"
@@ -94,6 +98,49 @@ TEST_F(EventAgentTest, ALocalRaiseReachesTheAgentsHandlersOfThatNameInOrder) {
     EXPECT_EQ(notes.heard, (std::vector<std::string>{"landed"}));
     EXPECT_TRUE(
         log_.Contains(Level::Error, "Event with key Land invoked on Agent but the event does not exist"));
+}
+
+TEST_F(EventAgentTest, AnAgentRaisesAnEventGloballyForBoundCalls) {
+    Notes& notes = Create("Notes").AddComponent<Notes>();
+    Agent("Listener", {Handler(land_, notes, "landed")});
+    EventAgent& raiser = Agent("Raiser", {});
+    raiser.InvokeGlobalEvent(&land_);
+    EXPECT_EQ(notes.heard, (std::vector<std::string>{"landed"}));
+    EXPECT_THROW(raiser.InvokeGlobalEvent(nullptr), std::invalid_argument);
+}
+
+TEST_F(EventAgentTest, AnOverlapRaisesLocallyOnTheAgentsInsideItsRadiusAndMask) {
+    for (bool is2D : {false, true}) {
+        SCOPED_TRACE(is2D ? "2D" : "3D");
+        Notes& notes = Create("Notes").AddComponent<Notes>();
+        struct Placed {
+            const char* name;
+            Engine::Vector3 at;
+            int layer;
+        };
+        for (const Placed& each :
+             {Placed{"Near", {1, 0, 0}, 0}, Placed{"Far", {5, 0, 0}, 0}, Placed{"Masked", {0, 1, 0}, 3}}) {
+            EventAgent& agent = Agent(each.name, {Handler(jump_, notes, each.name)});
+            Engine::SceneObject& object = agent.GetSceneObject();
+            object.GetTransform().SetPosition(each.at);
+            object.layer = each.layer;
+            if (is2D)
+                object.AddComponent<Engine::CircleCollider2D>();
+            else
+                object.AddComponent<Engine::SphereCollider>();
+        }
+        auto& overlap = Create("Blast").AddComponent<Ostrello::OverlapEvent>();
+        overlap.is2D = is2D;
+        overlap.radius = 2;
+        overlap.layerMask = ~(1 << 3);
+        Step();
+        overlap.InvokeOverlap(&jump_);
+        EXPECT_EQ(notes.heard, (std::vector<std::string>{"Near"}));
+        EXPECT_THROW(overlap.InvokeOverlap(nullptr), std::invalid_argument);
+        for (const char* name : {"Notes", "Near", "Far", "Masked", "Blast"})
+            world_->Destroy(*scene_->Find(name));
+        Step();
+    }
 }
 
 TEST_F(EventAgentTest, ADisabledAgentIgnoresRaisesOnlyWhenToldTo) {
