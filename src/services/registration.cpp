@@ -52,6 +52,7 @@
 #include "services/settings/lightmap_settings_control.h"
 #include "services/settings/memory_management.h"
 #include "services/settings/preference_control.h"
+#include "services/settings/preference_filter.h"
 #include "services/settings/safe_area_canvas.h"
 #include "services/settings/specific_objects.h"
 #include "services/spawning/destroy.h"
@@ -137,6 +138,7 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<SafeAreaCanvas, Engine::Component>("SafeAreaCanvas");
     TypeRegistry::Add<SafeAreaDebug, Engine::Component>("SafeAreaDebug");
     TypeRegistry::Add<PreferenceControl, Key>("PreferenceControl");
+    TypeRegistry::Add<PreferenceFilter, Engine::Component>("PreferenceFilter");
     TypeRegistry::AddEnum<MemoryManagement::MemeoryManagementMode>(
         "MemeoryManagementMode", {{"NONE", MemoryManagement::MemeoryManagementMode::NONE},
                                   {"SMOOTH", MemoryManagement::MemeoryManagementMode::SMOOTH},

@@ -23,6 +23,7 @@
 #include "services/settings/lightmap_settings_control.h"
 #include "services/settings/memory_management.h"
 #include "services/settings/preference_control.h"
+#include "services/settings/preference_filter.h"
 #include "services/settings/safe_area_canvas.h"
 #include "services/settings/specific_objects.h"
 
@@ -188,6 +189,71 @@ TEST_F(SettingsTest, PreferenceControlsSetCountAndShowTheirKey) {
 
     music.DeleteAll();
     EXPECT_FALSE(HasKey("Music"));
+}
+
+TEST_F(SettingsTest, PreferenceFiltersKeepTheirObjectByOneStoredValue) {
+    using Mode = Ostrello::ComparisonMode;
+    Ostrello::PreferenceControl level;
+    level.name = "Level";
+    struct Case {
+        const char* what;
+        std::any stored;
+        std::any check;
+        std::any fallback;
+        Mode mode;
+        bool passes;
+    };
+    const std::vector<Case> cases{
+        {"the default stands in", {}, 3, 5, Mode::GreaterThan, true},
+        {"the stored value is smaller", 2, 3, 5, Mode::GreaterThan, false},
+        {"not equal to an equal value", 3, 3, 0, Mode::NotEqual, false},
+        {"a smaller float", 0.25f, 0.5f, 0.0f, Mode::LessThan, true},
+        {"yes by default", {}, true, true, Mode::Equal, true},
+        {"a stored no", 0, true, true, Mode::Equal, false},
+        {"the same text", std::string("Oak"), std::string("Oak"), std::string(), Mode::Equal, true},
+        {"other text", std::string("Elm"), std::string("Oak"), std::string(), Mode::Equal, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Ostrello::PersistentData::DeleteKey("Level");
+        if (const int* number = std::any_cast<int>(&each.stored))
+            Ostrello::PersistentData::SetInt("Level", *number);
+        if (const float* real = std::any_cast<float>(&each.stored))
+            Ostrello::PersistentData::SetFloat("Level", *real);
+        if (const auto* text = std::any_cast<std::string>(&each.stored))
+            Ostrello::PersistentData::SetString("Level", *text);
+        Engine::SceneObject& object = Create("Filtered");
+        object.SetActive(false);
+        auto& filter = object.AddComponent<Ostrello::PreferenceFilter>();
+        filter.filter = &level;
+        filter.checkValue = Ostrello::DynamicValue(each.check);
+        filter.defaultValue = Ostrello::DynamicValue(each.fallback);
+        filter.compareMode = each.mode;
+        object.SetActive(true);
+        EXPECT_EQ(object.ActiveSelf(), each.passes);
+    }
+
+    Engine::SceneObject& answering = Create("Answering");
+    answering.SetActive(false);
+    auto& custom = answering.AddComponent<Ostrello::PreferenceFilter>();
+    custom.filter = &level;
+    custom.checkValue = Ostrello::DynamicValue(std::string("Elm"));
+    custom.defaultValue = Ostrello::DynamicValue(std::string());
+    custom.filterPassAction = Ostrello::StateMethod::None;
+    int answered = 0;
+    custom.onFilterCustomPass.AddListener([&] { ++answered; });
+    answering.SetActive(true);
+    EXPECT_EQ(answered, 1);
+
+    Engine::SceneObject& mismatched = Create("Mismatched");
+    mismatched.SetActive(false);
+    auto& wrong = mismatched.AddComponent<Ostrello::PreferenceFilter>();
+    wrong.filter = &level;
+    wrong.checkValue = Ostrello::DynamicValue(3);
+    wrong.defaultValue = Ostrello::DynamicValue(std::string("three"));
+    Ostrello::PersistentData::DeleteKey("Level");
+    mismatched.SetActive(true);
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "not a int"));
 }
 
 TEST_F(SettingsTest, SpecificObjectsStayOnlyOnTheGamesPlatformAndBuild) {
