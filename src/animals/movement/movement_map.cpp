@@ -149,13 +149,13 @@ MovementNode* MovementMap::GetRandomLowestWeightNode(const TreeController* tree,
                                 GetNodesBelowHeight(height));
     auto around = grid | GetNodesAroundTree(tree) | GetNodesOutsideTreeBounds() | GetNodesBelowHeight(height);
     int least = std::numeric_limits<int>::max();
-    for (const MovementNode* node : around) least = std::min(least, node->weight);
+    for (const MovementNode& node : around) least = std::min(least, node.weight);
     return GetRandomElement(around | GetNodesWithWeight(least));
 }
 
 MovementNode* MovementMap::GetRandomSideNode() {
-    if (!Prepare()) return nullptr;
     using namespace MovementMapExtensions;
+    if (!Prepare()) return nullptr;
     return GetRandomElement(
         grid | Where([this](const MovementNode& node) { return node.x == 0 || node.x == sizeX - 1; }));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <iterator>
-#include <ranges>
+#include <cstddef>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -12,36 +12,62 @@
 class TreeController;
 
 /// Filters over sequences of cells that the map's queries chain: `map.grid |
-/// GetNodesAroundTree(tree) | GetNodesOutsideTreeBounds()`. Each keeps the order and gives the kept
-/// cells as a list of pointers into the grid, so a chain is worked out once, where it is written.
+/// GetNodesAroundTree(tree) | GetNodesOutsideTreeBounds()`. Each keeps the order and is lazy, so a
+/// chain is worked out afresh each time it is walked.
 namespace MovementMapExtensions {
 
-using NodeList = std::vector<MovementNode*>;
+/// The elements of `Inner` that `Keep` accepts, found as the walk reaches them.
+template <class Inner, class Keep>
+class Filtered {
+public:
+    Filtered(Inner inner, Keep keep) : inner_(std::move(inner)), keep_(std::move(keep)) {}
 
-/// A filter in a chain: keeps the cells for which `keep` holds.
+    class Iterator {
+    public:
+        using Base = decltype(std::declval<Inner&>().begin());
+        Iterator(Base at, Base end, const Keep* keep) : at_(at), end_(end), keep_(keep) { Skip(); }
+        decltype(auto) operator*() const { return *at_; }
+        Iterator& operator++() {
+            ++at_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        void Skip() {
+            while (at_ != end_ && !(*keep_)(*at_)) ++at_;
+        }
+        Base at_;
+        Base end_;
+        const Keep* keep_;
+    };
+
+    Iterator begin() { return {inner_.begin(), inner_.end(), &keep_}; }
+    Iterator end() { return {inner_.end(), inner_.end(), &keep_}; }
+
+private:
+    Inner inner_;
+    Keep keep_;
+};
+
+/// A filter waiting for the sequence it filters.
 template <class Keep>
-struct NodeFilter {
+struct Filter {
     Keep keep;
 };
 
-template <class Keep>
-NodeList operator|(const NodeList& nodes, const NodeFilter<Keep>& filter) {
-    NodeList kept;
-    for (MovementNode* node : nodes)
-        if (filter.keep(*node)) kept.push_back(node);
-    return kept;
+template <class T, class Keep>
+Filtered<std::span<T>, Keep> operator|(std::vector<T>& sequence, Filter<Keep> filter) {
+    return {std::span<T>(sequence), std::move(filter.keep)};
+}
+template <class Inner, class InnerKeep, class Keep>
+Filtered<Filtered<Inner, InnerKeep>, Keep> operator|(Filtered<Inner, InnerKeep> sequence, Filter<Keep> filter) {
+    return {std::move(sequence), std::move(filter.keep)};
 }
 
 template <class Keep>
-NodeList operator|(std::vector<MovementNode>& grid, const NodeFilter<Keep>& filter) {
-    NodeList kept;
-    for (MovementNode& node : grid)
-        if (filter.keep(node)) kept.push_back(&node);
-    return kept;
-}
-
-template <class Keep>
-NodeFilter<Keep> Where(Keep keep) {
+Filter<Keep> Where(Keep keep) {
     return {std::move(keep)};
 }
 
@@ -60,16 +86,17 @@ inline auto GetNodesBelowHeight(float height) {
 
 /// An element at a uniformly drawn index, as a pointer (a sequence of pointers gives the pointer
 /// itself); none for an empty sequence. The sequence is walked twice.
-template <std::ranges::input_range R>
-auto GetRandomElement(R&& sequence) {
-    using Reference = std::ranges::range_reference_t<R>;
-    using Result = std::conditional_t<std::is_pointer_v<std::remove_cvref_t<Reference>>,
-                                      std::remove_cvref_t<Reference>, std::remove_reference_t<Reference>*>;
-    const auto count = std::ranges::distance(sequence);
+template <class Sequence>
+auto GetRandomElement(Sequence&& sequence) {
+    using Reference = decltype(*sequence.begin());
+    constexpr bool pointers = std::is_pointer_v<std::remove_cvref_t<Reference>>;
+    using Result = std::conditional_t<pointers, std::remove_cvref_t<Reference>, std::remove_reference_t<Reference>*>;
+    int count = 0;
+    for (auto it = sequence.begin(); it != sequence.end(); ++it) ++count;
     if (count == 0) return Result{nullptr};
-    const int index = Engine::SharedRandom().Range(0, static_cast<int>(count));
-    auto chosen = std::ranges::next(std::ranges::begin(sequence), index);
-    if constexpr (std::is_pointer_v<std::remove_cvref_t<Reference>>)
+    auto chosen = sequence.begin();
+    for (int index = Engine::SharedRandom().Range(0, count); index > 0; --index) ++chosen;
+    if constexpr (pointers)
         return Result{*chosen};
     else
         return Result{&*chosen};
