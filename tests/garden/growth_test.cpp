@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ protected:
         ++data_->growthLevel;
         data_->onLevelChanged.Raise();
     }
-    void Seconds(double seconds) { Step(static_cast<int>(seconds * 30 + 0.5), 1.0 / 30); }
+    void Seconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 30)), 1.0 / 30); }
 
     GrowOperation* first_;
     std::unique_ptr<Ostrello::GlobalEvent> completed_;
