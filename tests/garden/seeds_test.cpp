@@ -17,6 +17,7 @@
 #include "garden/model/tree_data.h"
 #include "garden/registration.h"
 #include "garden/tree/tree_controller.h"
+#include "services/registration.h"
 
 namespace {
 
@@ -27,11 +28,13 @@ class ShippedSeeds : public Testing::WorldTest, public testing::WithParamInterfa
 protected:
     ShippedSeeds() {
         Ostrello::RegisterFoundationTypes();
+        Ostrello::RegisterServicesTypes();
         RegisterGardenTypes();
         Engine::AddEngineImporters(library_);
         Engine::ContentFiles files;
         const std::filesystem::path content = AMBERGROVE_SOURCE_DIR "/content";
-        for (const char* folder : {"assets/trees", "templates/trees", "art/trees", "shaders"}) {
+        for (const char* folder :
+             {"assets/trees", "assets/garden", "templates/trees", "art/trees", "shaders"}) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
                 if (!entry.is_regular_file()) continue;
                 std::ifstream file(entry.path(), std::ios::binary);

@@ -25,6 +25,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "garden/model/tree_data.h"
+#include "garden/tree/growth_controller.h"
 #include "garden/tree/tree_controller.h"
 #include "platform/clock.h"
 
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
                 tree.lightPercent = tree.waterPercent = tree.fertilizerPercent = tree.lovePercent = 0.25f;
                 tree.SimulateNutrientsThreaded(false);
                 tree.JumpToGrowth(Levels[level] - 1);
+                // A grown tree's seed has gone, as its growth hides it in the game.
+                if (auto* growth = tree.GetComponent<GrowthController>(); growth && growth->seed)
+                    growth->seed->SetActive(false);
                 Engine::RenderSystem::Current().DrawFrame();
                 int column = static_cast<int>(level * Plantings.size() + planting);
                 Blit(target.ReadPixels(), sheet, column * CellWidth + static_cast<int>(level) * Gap,
