@@ -16,6 +16,7 @@
 #include "services/audio/mixer_control.h"
 #include "services/audio/mixer_snapshot_control.h"
 #include "services/audio/track_player.h"
+#include "services/entities/entity_builder.h"
 #include "services/entities/entity_buttons.h"
 #include "services/entities/entity_display.h"
 #include "services/entities/entity_display_controller.h"
@@ -23,6 +24,8 @@
 #include "services/entities/entity_info_display.h"
 #include "services/entities/entity_price_display.h"
 #include "services/entities/entity_stat_display.h"
+#include "services/entities/entity_template.h"
+#include "services/entities/entity_unlock.h"
 #include "services/events/activator.h"
 #include "services/events/animation_state_events.h"
 #include "services/events/event_agent.h"
@@ -174,6 +177,17 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<EntityDisplayController, DisplayBehaviour>("EntityDisplayController");
     TypeRegistry::Add<EntityContextDisplay, EntityDisplayController>("EntityContextDisplay");
     TypeRegistry::Add<EntityDisplayPopulator, Engine::Component>("EntityDisplayPopulator");
+    TypeRegistry::Add<EntityBuilder, Engine::Component>("EntityBuilder");
+    TypeRegistry::Add<EntityAnimator, EntityBuilder>("EntityAnimator");
+    TypeRegistry::Add<EntityMesh, EntityBuilder>("EntityMesh");
+    TypeRegistry::Add<EntitySprite, EntityBuilder>("EntitySprite");
+    TypeRegistry::Add<EntityTransform, EntityBuilder>("EntityTransform");
+    TypeRegistry::Add<EntityLocker, EntityBuilder>("EntityLocker");
+    TypeRegistry::Add<EntityTemplate, EntityBuilder>("EntityTemplate");
+    TypeRegistry::Add<EntityLockMaterials, EntityBuilder>("EntityLockMaterials");
+    TypeRegistry::Add<EntityUnlockButton, EntityDisplay>("EntityUnlockButton");
+    TypeRegistry::Add<EntityUnlockCounter, Engine::Component>("EntityUnlockCounter");
+    TypeRegistry::Add<EntityUnlockDisplay, DisplayBehaviour>("EntityUnlockDisplay");
 
     TypeRegistry::Add<AudioManager, Engine::Component>("AudioManager");
     TypeRegistry::Add<Collection<Engine::Ref<Engine::AudioClip>>, Engine::Asset>("Collection<AudioClip>");
