@@ -92,6 +92,13 @@ TEST_F(SpawnerTest, ACopyIsPlacedByTheSpawnPointAndTheTemplateAsTheFlagsSay) {
         EXPECT_EQ(spawner.cleanupObjects.size(), 1u) << each.name;
         spawned_.clear();
     }
+
+    // A bare position has no scale; the spawn-point transform lends its own.
+    Spawner& scaled = Place([](Spawner& s) { s.useSpawnPointScale = true; });
+    scaled.GetTransform().SetLocalScale({4, 4, 4});
+    scaled.SpawnAtPoint(Vector3(9, 0, 0));
+    ASSERT_EQ(spawned_.size(), 1u);
+    EXPECT_EQ(spawned_[0]->GetTransform().LocalScale(), Vector3(4, 4, 4));
 }
 
 TEST_F(SpawnerTest, SpawnsGoUnderTheSpawnParentAndAreTakenAwayWhenASelfCleaningSpawnerIsDisabled) {
