@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -220,6 +221,20 @@ TEST_F(DrawingTest, MultisamplingGivesADiagonalEdgeIntermediateValues) {
     diagonal(queue);
     EXPECT_GE(intermediates(Render(queue, {32, 32}, 4)), 24);
     EXPECT_EQ(intermediates(Render(queue, {32, 32}, 1)), 0);
+}
+
+// A target destroyed while draws go to it leaves the device drawing into the window, not into
+// freed memory.
+TEST_F(DrawingTest, ADestroyedTargetIsNoLongerTheDevicesTarget) {
+    Engine::RenderTarget kept(Device(), {8, 8});
+    auto gone = std::make_unique<Engine::RenderTarget>(Device(), Engine::Vector2Int{8, 8}, 4);
+    Device().SetTarget(gone.get());
+    Device().Clear(black);
+    gone.reset();
+    EXPECT_EQ(Device().Target(), nullptr);
+    Device().SetTarget(&kept);  // nothing left to resolve
+    EXPECT_EQ(Device().Target(), &kept);
+    Device().SetTarget(nullptr);
 }
 
 TEST_F(DrawingTest, CopiesATargetThroughAProgram) {

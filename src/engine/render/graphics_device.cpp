@@ -378,6 +378,12 @@ void GraphicsDevice::SetTarget(RenderTarget* target) {
     SetViewport({0, 0, size.x, size.y});
 }
 
+void GraphicsDevice::Forget(const RenderTarget& target) {
+    if (state_->target != &target) return;
+    state_->target = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GraphicsDevice::SetViewport(const PixelRect& area) {
     state_->viewport = area;
     glViewport(area.x, area.y, area.width, area.height);

@@ -56,6 +56,8 @@ public:
     /// `SetViewport` says otherwise.
     void SetTarget(RenderTarget* target);
     RenderTarget* Target() const;
+    /// A target that is being destroyed: when it is the current one, draws go to the window again.
+    void Forget(const RenderTarget& target);
     Vector2Int TargetSize() const;
     /// The part of the target that clip space maps onto and that `Clear` fills.
     void SetViewport(const PixelRect& area);

@@ -49,7 +49,8 @@ void CheckComplete() {
 }  // namespace
 
 RenderTarget::RenderTarget(GraphicsDevice& device, Vector2Int size, int samples)
-    : size_(size),
+    : device_(&device),
+      size_(size),
       samples_(std::clamp(samples, 1, device.MaxSamples())),
       color_(
           Texture::Blank(device, size, "render target",
@@ -78,6 +79,7 @@ RenderTarget::RenderTarget(GraphicsDevice& device, Vector2Int size, int samples)
 }
 
 RenderTarget::~RenderTarget() {
+    device_->Forget(*this);
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteFramebuffers(1, &multisampleFramebuffer_);
     glDeleteRenderbuffers(1, &depth_);

@@ -13,7 +13,8 @@ class GraphicsDevice;
 enum class PixelFormat : std::uint8_t { Rgb8, Rgba8 };
 
 /// An offscreen framebuffer: RGBA8 colour and 24-bit depth, multisampled when asked and then
-/// resolved into a texture that programs can read.
+/// resolved into a texture that programs can read. Destroying the device's current target sends the
+/// device's draws back to the window.
 class RenderTarget {
 public:
     /// `samples` above the device's maximum are lowered to it.
@@ -37,6 +38,7 @@ public:
     void MarkDrawn() { resolved_ = false; }
 
 private:
+    GraphicsDevice* device_;
     Vector2Int size_;
     int samples_;
     Texture color_;
