@@ -38,13 +38,13 @@ public:
     int count = 0;  // not described: a copy starts again at zero
 };
 
-class Tally : public Engine::Asset {
+class Ledger : public Engine::Asset {
 public:
-    static void Describe(Engine::TypeBuilder<Tally>& type) {
-        type.Field("values", &Tally::values).Field("partner", &Tally::partner);
+    static void Describe(Engine::TypeBuilder<Ledger>& type) {
+        type.Field("values", &Ledger::values).Field("partner", &Ledger::partner);
     }
     std::vector<int> values;
-    Engine::Ref<Tally> partner;
+    Engine::Ref<Ledger> partner;
     int enables = 0;
 
 protected:
@@ -56,7 +56,7 @@ protected:
     Cloning() {
         Engine::TypeRegistry::AddRecord<Point>("Point");
         Engine::TypeRegistry::Add<Wiring, Engine::Component>("Wiring");
-        Engine::TypeRegistry::Add<Tally, Engine::Asset>("Tally");
+        Engine::TypeRegistry::Add<Ledger, Engine::Asset>("Ledger");
     }
 };
 
@@ -108,11 +108,11 @@ TEST_F(Cloning, InstantiatingAtAPoseUnderAParentPlacesItInTheWorld) {
 }
 
 TEST_F(Cloning, AnAssetCloneCopiesListsSharesReferencesAndRunsItsHooks) {
-    Tally partner;
-    Tally original;
+    Ledger partner;
+    Ledger original;
     original.values = {1, 2, 3};
     original.partner = &partner;
-    std::unique_ptr<Tally> copy = original.Clone<Tally>();
+    std::unique_ptr<Ledger> copy = original.Clone<Ledger>();
     copy->values.push_back(4);
     EXPECT_EQ(original.values.size(), 3u);
     EXPECT_EQ(copy->partner.Get(), &partner);
