@@ -54,11 +54,13 @@ protected:
 };
 
 TEST_F(ApplicationTest, InstanceFindsOrMakesOnePersistentObjectAndRefusesDuplicates) {
+    EXPECT_EQ(Probe::Existing(), nullptr);  // asking does not make one
     Probe* made = Probe::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetSceneObject().name, "Samples.Probe");
     EXPECT_EQ(made->GetSceneObject().GetScene(), &world_->KeptScene());
     EXPECT_EQ(Probe::Instance(), made);
+    EXPECT_EQ(Probe::Existing(), made);
 
     // A second instance is removed, its own creation steps do not run, and the error names it.
     Engine::SceneObject& second = Create("Second");

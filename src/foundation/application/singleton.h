@@ -33,6 +33,9 @@ public:
     /// None while the application quits; else the registered instance, else an active one of the
     /// loaded scenes, else one made on a new object that survives scene loads.
     static T* Instance();
+    /// The registered instance, else an active one of the loaded scenes; none is made, so code
+    /// that only reads a singleton can do without one.
+    static T* Existing();
     /// Whether the application has begun quitting, as a live instance of T saw it.
     static bool Quiting() { return State().applicationQuiting; }
 
@@ -56,6 +59,19 @@ T* Singleton<T>::Instance() {
         Detail::LogAccessWhileQuitting(Detail::FullTypeName(typeid(T)));
         return nullptr;
     }
+    if (!Existing()) {
+        Engine::World& world = Engine::World::Current();
+        const std::string name = Detail::FullTypeName(typeid(T));
+        Engine::SceneObject& object = world.KeptScene().CreateObject(name);
+        state.localInstance = &object.AddComponent<T>();
+        Detail::LogCreatedPersistent(name);
+    }
+    return state.localInstance.Get();
+}
+
+template <class T>
+T* Singleton<T>::Existing() {
+    RunState& state = State();
     if (!state.localInstance) {
         for (T* found : Engine::World::Current().FindObjectsOfType<T>()) {
             if (found->Enabled()) {
@@ -63,13 +79,6 @@ T* Singleton<T>::Instance() {
                 break;
             }
         }
-    }
-    if (!state.localInstance) {
-        Engine::World& world = Engine::World::Current();
-        const std::string name = Detail::FullTypeName(typeid(T));
-        Engine::SceneObject& object = world.KeptScene().CreateObject(name);
-        state.localInstance = &object.AddComponent<T>();
-        Detail::LogCreatedPersistent(name);
     }
     return state.localInstance.Get();
 }
