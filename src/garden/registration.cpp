@@ -2,6 +2,12 @@
 
 #include "engine/object/type_registry.h"
 #include "foundation/serialization/storable_type.h"
+#include "garden/economy/end_upgrade.h"
+#include "garden/economy/input_upgrade.h"
+#include "garden/economy/nutrient_combo.h"
+#include "garden/economy/nutrient_entity.h"
+#include "garden/economy/nutrient_upgrade.h"
+#include "garden/economy/tree_upgrade.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/hub/level_node.h"
 #include "garden/lighting/lighting_animator.h"
@@ -31,6 +37,16 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<TreeBranch, TreePart>("TreeBranch");
     TypeRegistry::Add<TreeLeaf, TreePart>("TreeLeaf");
     TypeRegistry::Add<GrowOperation, Engine::Asset>("GrowOperation");
+    TypeRegistry::Add<NutrientEntity, Ostrello::Entity>("NutrientEntity");
+    TypeRegistry::AddRecord<NutrientTally>("NutrientTally");
+    TypeRegistry::AddRecord<NutrientEntityStarter>("NutrientEntityStarter");
+    TypeRegistry::Add<NutrientCombo, Engine::Asset>("NutrientCombo");
+    TypeRegistry::Add<TreeUpgrade, Ostrello::Entity>("TreeUpgrade");
+    TypeRegistry::Add<NutrientUpgrade, TreeUpgrade>("NutrientUpgrade");
+    TypeRegistry::Add<InputUpgrade, TreeUpgrade>("InputUpgrade");
+    TypeRegistry::Add<OutputUpgrade, InputUpgrade>("OutputUpgrade");
+    TypeRegistry::Add<EndUpgrade, TreeUpgrade>("EndUpgrade");
+    TypeRegistry::Add<TimeUpgrade, EndUpgrade>("TimeUpgrade");
     TypeRegistry::Add<TreeData, Ostrello::Entity>("TreeData");
     TypeRegistry::Add<LeafParticleSystem, Engine::Component>("LeafParticleSystem");
     TypeRegistry::Add<TreeController, Engine::Component>("TreeController");

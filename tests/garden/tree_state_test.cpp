@@ -97,6 +97,7 @@ TEST_F(TreeState, ChargesRechargeWhileAwayUpToTheMaximumAndNeverGoBack) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.secondsAway);
         data_->timeResource = row.stored;
+        data_->saveData.reset();  // a record made afresh from these charges
         data_->Save();
         clock_.SetCalendar(clock_.UtcNow().AddSeconds(row.secondsAway));
         data_->LoadTimeResource();

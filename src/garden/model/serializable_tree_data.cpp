@@ -4,6 +4,8 @@
 
 #include "engine/scene/world.h"
 #include "foundation/keys/key.h"
+#include "garden/economy/nutrient_entity.h"
+#include "garden/economy/tree_upgrade.h"
 #include "garden/model/tree_data.h"
 #include "platform/clock.h"
 
@@ -15,6 +17,13 @@ void SerializableNutrientEntity::Describe(StorableBuilder<SerializableNutrientEn
         .Member<&SerializableNutrientEntity::amount>("amount");
 }
 
+SerializableNutrientEntity::SerializableNutrientEntity(const NutrientEntity& nutrient)
+    : id(nutrient.id), amount(nutrient.Count()) {}
+
+NutrientEntity* SerializableNutrientEntity::Nutrient() const {
+    return Ostrello::Key::GetKey<NutrientEntity>(id);
+}
+
 void SerializableTreeUpgrade::Describe(StorableBuilder<SerializableTreeUpgrade>& type) {
     type.Name("SerializableTreeUpgrade", TreeRecordLibrary)
         .Member<&SerializableTreeUpgrade::id>("id")
@@ -22,6 +31,14 @@ void SerializableTreeUpgrade::Describe(StorableBuilder<SerializableTreeUpgrade>&
         .Member<&SerializableTreeUpgrade::upgradeNodePosition>("upgradeNodePosition")
         .Member<&SerializableTreeUpgrade::enabled>("enabled");
 }
+
+SerializableTreeUpgrade::SerializableTreeUpgrade(const TreeUpgrade& upgrade)
+    : id(upgrade.id),
+      level(upgrade.Level()),
+      upgradeNodePosition(upgrade.UpgradeNodePosition()),
+      enabled(upgrade.enabled) {}
+
+TreeUpgrade* SerializableTreeUpgrade::Upgrade() const { return Ostrello::Key::GetKey<TreeUpgrade>(id); }
 
 void SerializableTreeData::Describe(StorableBuilder<SerializableTreeData>& type) {
     type.Name("SerializableTreeData", TreeRecordLibrary)
@@ -44,6 +61,15 @@ void SerializableTreeData::Save(const TreeData& tree) {
     startDate = tree.startDate;
     timeResource = tree.timeResource;
     interactionStopDate = Engine::World::Current().GetClock().LocalNow();
+    nutrients.clear();
+    for (const NutrientEntityStarter& starter : tree.nutrients) {
+        if (!starter.nutrient) continue;
+        auto own = tree.nutrientsDictionary.find(starter.nutrient->name);
+        if (own != tree.nutrientsDictionary.end()) nutrients.emplace_back(*own->second);
+    }
+    upgrades.clear();
+    upgrades.reserve(tree.GetUpgrades().size());
+    for (const std::unique_ptr<TreeUpgrade>& owned : tree.GetUpgrades()) upgrades.emplace_back(*owned);
 }
 
 TreeData* SerializableTreeData::Tree() const { return Ostrello::Key::GetKey<TreeData>(id); }

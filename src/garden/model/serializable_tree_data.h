@@ -9,7 +9,9 @@
 #include "foundation/serialization/storable_type.h"
 #include "foundation/serialization/value_records.h"
 
+class NutrientEntity;
 class TreeData;
+class TreeUpgrade;
 
 // The stored record of a planted tree, under "Tree" followed by the plot index. Class names, member
 // names, their order and types, and the library name are the stored format: never change them.
@@ -22,6 +24,12 @@ inline constexpr std::string_view TreeRecordLibrary =
 struct SerializableNutrientEntity {
     static void Describe(Ostrello::Serialization::StorableBuilder<SerializableNutrientEntity>& type);
 
+    SerializableNutrientEntity() = default;
+    /// The nutrient's id and count.
+    explicit SerializableNutrientEntity(const NutrientEntity& nutrient);
+    /// The registered nutrient with this row's id, or none.
+    NutrientEntity* Nutrient() const;
+
     std::int32_t id = 0;  // the nutrient asset's key id
     std::int32_t amount = 0;
 };
@@ -29,6 +37,12 @@ struct SerializableNutrientEntity {
 /// One owned upgrade.
 struct SerializableTreeUpgrade {
     static void Describe(Ostrello::Serialization::StorableBuilder<SerializableTreeUpgrade>& type);
+
+    SerializableTreeUpgrade() = default;
+    /// The upgrade's id, level, graph position and enabled flag.
+    explicit SerializableTreeUpgrade(const TreeUpgrade& upgrade);
+    /// The registered upgrade with this row's id, or none.
+    TreeUpgrade* Upgrade() const;
 
     std::int32_t id = 0;  // the upgrade asset's key id
     std::int32_t level = 0;
@@ -41,7 +55,7 @@ struct SerializableTreeData {
     static void Describe(Ostrello::Serialization::StorableBuilder<SerializableTreeData>& type);
     static constexpr std::string_view PREFS_PREFIX = "Tree";
 
-    /// Fills this record from `tree`, with now as `interactionStopDate`.
+    /// Fills this record from `tree`, its nutrients and upgrades, with now as `interactionStopDate`.
     void Save(const TreeData& tree);
     /// The registered tree asset with this record's id, or none.
     TreeData* Tree() const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "base/log.h"
 #include "base/rotation.h"
@@ -12,10 +13,16 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "foundation/application/persistent_data.h"
+#include "foundation/gameplay/points.h"
 #include "foundation/serialization/serialize.h"
+#include "garden/economy/end_upgrade.h"
+#include "garden/economy/nutrient_combo.h"
+#include "garden/economy/selected_plot.h"
+#include "garden/economy/tree_upgrade.h"
 #include "garden/model/tree_part.h"
 #include "garden/tree/tree_controller.h"
 #include "platform/clock.h"
+#include "services/events/global_event.h"
 
 namespace {
 
@@ -57,17 +64,32 @@ void TreeData::Describe(Engine::TypeBuilder<TreeData>& type) {
         .Field("timeResourceDelay", &TreeData::timeResourceDelay)
         .Field("growthLevel", &TreeData::growthLevel)
         .Field("energy", &TreeData::energy)
+        .Field("energyScore", &TreeData::energyScore)
+        .Field("nutrientCombo", &TreeData::nutrientCombo)
+        .Field("growTreeEvent", &TreeData::growTreeEvent)
+        .Field("nutrients", &TreeData::nutrients)
+        .Field("defaultUpgrades", &TreeData::defaultUpgrades)
+        .Field("materials", &TreeData::materials)
+        .Field("bonuses", &TreeData::bonuses)
+        .Field("climates", &TreeData::climates)
         .Field("rules", &TreeData::rules)
         .Field("replacementRules", &TreeData::replacementRules)
         .Field("parts", &TreeData::parts)
-        .Field("bonuses", &TreeData::bonuses)
         .Method("InitializeTree", &TreeData::InitializeTree)
+        .Method("Play", &TreeData::Play)
         .Method("Save", &TreeData::Save)
         .Method("Stop", &TreeData::Stop)
         .Method("LoadTimeResource", &TreeData::LoadTimeResource)
         .Method("ClearSave", &TreeData::ClearSave)
-        .Method("AddTimeResource", &TreeData::AddTimeResource);
+        .Method("AddTimeResource", &TreeData::AddTimeResource)
+        .Method("AddEnergy", &TreeData::AddEnergy)
+        .Method("GrowToNextOperation", &TreeData::GrowToNextOperation)
+        .Method("TriggerCurrentSeedGrow", &TreeData::TriggerCurrentSeedGrow)
+        .Method<void, const std::string&>("AddNutrient", &TreeData::AddNutrient);
 }
+
+TreeData::TreeData() = default;
+TreeData::~TreeData() = default;
 
 void TreeData::OnCreated() {
     Entity::OnCreated();
@@ -98,6 +120,34 @@ void TreeData::InitializeTree() {
     random.emplace(Engine::StringHash(seed));
     int width = noiseTexture ? static_cast<int>(noiseTexture->Pixels().width) : 0;
     noiseOffset = random->Range(0, width);
+    if (Playing()) InitializeOwned();
+}
+
+void TreeData::InitializeOwned() {
+    materialsDictionary.clear();
+    for (const Ostrello::DynamicValueData& entry : materials) {
+        std::optional<Engine::Material*> material =
+            Ostrello::Boxed::TryGet<Engine::Material*>(entry.dynamicValue.Value());
+        if (!material || !*material) {
+            Engine::Log::Error("{}: the material '{}' holds no material", name, entry.key);
+            continue;
+        }
+        materialsDictionary[entry.key] = (*material)->Clone<Engine::Material>();
+    }
+    nutrientsDictionary.clear();
+    for (const NutrientEntityStarter& starter : nutrients) {
+        if (!starter.nutrient) {
+            Engine::Log::Error("{}: a nutrient of the tree is missing", name);
+            continue;
+        }
+        std::unique_ptr<NutrientEntity> copy = starter.nutrient->Clone<NutrientEntity>();
+        copy->OnAfterDeserialize();
+        nutrientsDictionary[starter.nutrient->name] = std::move(copy);
+    }
+    // A second initialisation starts the graph again from the default upgrades.
+    upgrades.clear();
+    rootUpgradesDictionary.clear();
+    for (const Engine::Ref<TreeUpgrade>& upgrade : defaultUpgrades) AddUpgrade(upgrade.Get());
 }
 
 void TreeData::Load(std::string_view key, const SerializableTreeData& record) {
@@ -108,23 +158,57 @@ void TreeData::Load(std::string_view key, const SerializableTreeData& record) {
     energy = record.energy;
     startDate = record.startDate;
     timeResource = record.timeResource;
+    played_ = false;
     InitializeTree();
+    for (const SerializableTreeUpgrade& row : record.upgrades) {
+        if (TreeUpgrade* owned = GetOwnedUpgrade(row.id)) {
+            owned->Load(row);
+        } else if (TreeUpgrade* asset = row.Upgrade()) {
+            AddUpgrade(asset, &row);
+        } else {
+            Engine::Log::Error("{}: the stored upgrade {} no longer exists and is left out", saveKey, row.id);
+        }
+    }
+    for (const SerializableNutrientEntity& row : record.nutrients) {
+        const NutrientEntity* asset = row.Nutrient();
+        auto own = asset ? nutrientsDictionary.find(asset->name) : nutrientsDictionary.end();
+        if (own == nutrientsDictionary.end()) {
+            Engine::Log::Error("{}: the stored nutrient {} is not one of the tree's and is left out", saveKey,
+                               row.id);
+            continue;
+        }
+        own->second->SetCount(row.amount);
+    }
+}
+
+void TreeData::Play() {
+    if (nutrientCombo) nutrientCombo->Reset();
+    if (!PrepareScore()) return;
+    energyScore->SetPoints(energy);
+    if (saveData) timeResource = saveData->GetTimeResource(*this);
+    played_ = true;
 }
 
 void TreeData::Save() {
-    if (!saveData) saveData.emplace();
-    saveData->Save(*this);
+    if (!saveData) {
+        saveData.emplace();
+        saveData->Save(*this);
+    } else if (played_) {
+        saveData->Save(*this);
+    } else {
+        float storedCharges = saveData->timeResource;
+        Engine::DateTime stoppedAt = saveData->interactionStopDate;
+        saveData->Save(*this);
+        saveData->timeResource = storedCharges;
+        saveData->interactionStopDate = stoppedAt;
+    }
     Ostrello::PersistentData::SetString(saveKey,
                                         Ostrello::Serialization::Serialize::SerializeObject(*saveData));
 }
 
-std::vector<Ostrello::Entity*> TreeData::ActiveBonuses() const {
-    std::vector<Ostrello::Entity*> active;
-    if (!IsComplete()) return active;
-    active.reserve(bonuses.size());
-    for (const Engine::Ref<Ostrello::Entity>& bonus : bonuses)
-        if (Ostrello::Entity* entity = bonus.Get()) active.push_back(entity);
-    return active;
+void TreeData::Stop() {
+    Save();
+    played_ = false;
 }
 
 void TreeData::LoadTimeResource() {
@@ -136,6 +220,101 @@ void TreeData::ClearSave() { Ostrello::PersistentData::DeleteKey(saveKey); }
 void TreeData::Simulate() {
     if (IsComplete()) return;
     if (timeResourceDelay > 0) AddTimeResource(Engine::Time::DeltaTime() / timeResourceDelay);
+    // Every upgrade's first half before any second half; by index, since a run's energy may reach
+    // code that buys upgrades.
+    for (std::size_t i = 0; i < upgrades.size(); ++i) upgrades[i]->PreUpdate();
+    for (std::size_t i = 0; i < upgrades.size(); ++i) upgrades[i]->Update();
+}
+
+// Economy
+
+bool TreeData::PrepareScore() {
+    const GrowOperation* op = GrowthOp();
+    if (!energyScore || !op) {
+        Engine::Log::Error("{}: the tree needs an energy score and a level to hold its energy", name);
+        return false;
+    }
+    energyScore->maxValue = op->energyLimit;
+    return true;
+}
+
+void TreeData::AddEnergy(int amount) {
+    if (!PrepareScore()) return;
+    energyScore->AddPoints(std::clamp(amount, 0, GrowthOp()->energyLimit));
+    energy = energyScore->Value();
+    onEnergyAdded.Raise(amount);
+}
+
+void TreeData::GrowToNextOperation() {
+    const GrowOperation* next = NextGrowthOp();
+    if (!next || !energyScore) {
+        Engine::Log::Error("{}: the tree has no next level or no energy score to pay with", name);
+        return;
+    }
+    energyScore->AddPoints(-next->energyCost);
+    energy = energyScore->Value();
+    ++growthLevel;
+    PrepareScore();
+    onLevelChanged.Raise();
+    if (growTreeEvent) growTreeEvent->InvokeGlobal();
+}
+
+void TreeData::TriggerCurrentSeedGrow() {
+    if (TreeData* tree = SelectedPlot::Tree()) tree->GrowToNextOperation();
+}
+
+void TreeData::AddNutrient(const std::string& key, int amount, bool simulate) {
+    auto own = nutrientsDictionary.find(key);
+    auto root = rootUpgradesDictionary.find(key);
+    if (own == nutrientsDictionary.end() ||
+        (simulate && (root == rootUpgradesDictionary.end() || !root->second))) {
+        Engine::Log::Error("{}: the tree has no nutrient '{}' to tap", name, key);
+        return;
+    }
+    AddTimeResource(-1);
+    NutrientEntity& nutrient = *own->second;
+    nutrient.SetCount(ClampToInt(std::int64_t{nutrient.Count()} + amount));
+    nutrient.CreateEffect();
+    if (simulate)
+        for (int i = 0; i < amount; ++i) root->second->Simulate();
+}
+
+void TreeData::AddUpgrade(TreeUpgrade* upgrade, const SerializableTreeUpgrade* row) {
+    if (!upgrade || HasUpgrade(upgrade)) return;
+    std::unique_ptr<TreeUpgrade> made = upgrade->Clone<TreeUpgrade>();
+    made->SetName(upgrade->Name());
+    made->OnAfterDeserialize();
+    if (row) made->Load(*row);
+    TreeUpgrade& copy = *made;
+    upgrades.push_back(std::move(made));
+    copy.Initialize(*this);
+    if (upgrade->IsRoot() && !rootUpgradesDictionary.emplace(upgrade->Key(), &copy).second)
+        Engine::Log::Error("{}: a second root upgrade is bought under '{}'", name, upgrade->Key());
+    onUpgradeAdded.Raise(*upgrade);
+}
+
+bool TreeData::LevelUpUpgrade(const TreeUpgrade* upgrade) {
+    TreeUpgrade* owned = upgrade ? GetOwnedUpgrade(upgrade->id) : nullptr;
+    if (!owned || owned->IsMaxLevel()) return false;
+    owned->IncreaseLevel();
+    onUpgradeLeveled.Raise(*owned);
+    return true;
+}
+
+bool TreeData::HasUpgrade(const TreeUpgrade* upgrade) const {
+    return upgrade && GetOwnedUpgrade(upgrade->id);
+}
+
+TreeUpgrade* TreeData::GetOwnedUpgrade(int upgradeId) const {
+    for (const std::unique_ptr<TreeUpgrade>& owned : upgrades)
+        if (owned->id == upgradeId) return owned.get();
+    return nullptr;
+}
+
+TimeUpgrade* TreeData::GetTimeUpgrade() const {
+    for (const std::unique_ptr<TreeUpgrade>& owned : upgrades)
+        if (auto* time = dynamic_cast<TimeUpgrade*>(owned.get())) return time;
+    return nullptr;
 }
 
 // Rules and draws
@@ -297,9 +476,19 @@ Engine::Vector2 TreeData::GetCurrentOpertationGrowthLimits() const {
     return {previous ? previous->growthUpperLimit : 0.0f, op ? op->growthUpperLimit : 0.0f};
 }
 
+int TreeData::AvailableEnergy() const {
+    return energyScore ? ClampToInt(std::int64_t{MaxEnergy()} - energyScore->Value()) : MaxEnergy();
+}
+
 // Time charges
 
-int TreeData::MaxTimeResource() const { return maxTimeResource; }
+int TreeData::MaxTimeResource() const {
+    std::int64_t maximum = std::int64_t{maxTimeResource} + SelectedPlot::TimeMultiplier();
+    for (const std::unique_ptr<TreeUpgrade>& owned : upgrades)
+        if (const auto* time = dynamic_cast<const TimeUpgrade*>(owned.get()))
+            maximum += time->TimeResourceBonus();
+    return ClampToInt(maximum);
+}
 
 void TreeData::AddTimeResource(float amount) {
     float ceiling = std::max(static_cast<float>(MaxTimeResource()), timeResource);
@@ -309,4 +498,54 @@ void TreeData::AddTimeResource(float amount) {
 std::string TreeData::AgeHeader() const {
     double days = std::max((Now() - startDate).TotalDays(), 0.0);
     return "Day " + std::to_string(static_cast<long long>(days) + 1);
+}
+
+// Nutrients, materials and bonuses
+
+int TreeData::TotalNutrients() const {
+    std::int64_t total = 0;
+    for (const auto& [key, nutrient] : nutrientsDictionary) total += nutrient->Count();
+    return ClampToInt(total);
+}
+
+int TreeData::GetNutrientTypeCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        nutrientsDictionary, [](const auto& entry) { return entry.second->Count() > 0; }));
+}
+
+NutrientEntity* TreeData::GetNutrient(const std::string& nutrientName) const {
+    auto own = nutrientsDictionary.find(nutrientName);
+    if (own != nutrientsDictionary.end()) return own->second.get();
+    Engine::Log::Error("{}: the tree has no nutrient '{}'", name, nutrientName);
+    return nullptr;
+}
+
+float TreeData::GetNutrientAffect(const NutrientEntity* nutrient) const {
+    if (!nutrient) return 0;
+    auto counted = static_cast<float>(std::max(TotalNutrients(), MIN_NUTRIENT_EFFECT_CLICKS));
+    return std::clamp(static_cast<float>(nutrient->Count()) / counted, 0.0f, 1.0f);
+}
+
+int TreeData::GetNutrientEnergyCost(const NutrientEntity* nutrient) const {
+    for (const NutrientEntityStarter& starter : nutrients)
+        if (nutrient && starter.nutrient.Get() == nutrient) return starter.startEnergyCost;
+    Engine::Log::Error("{}: the tree does not take the nutrient {}", name,
+                       nutrient ? nutrient->name : "(none)");
+    return std::numeric_limits<std::int32_t>::max();
+}
+
+Engine::Material* TreeData::GetMaterial(const std::string& key) const {
+    auto own = materialsDictionary.find(key);
+    if (own != materialsDictionary.end()) return own->second.get();
+    Engine::Log::Error("{}: the tree has no material '{}'", name, key);
+    return nullptr;
+}
+
+std::vector<Ostrello::Entity*> TreeData::ActiveBonuses() const {
+    std::vector<Ostrello::Entity*> active;
+    if (!IsComplete()) return active;
+    active.reserve(bonuses.size());
+    for (const Engine::Ref<Ostrello::Entity>& bonus : bonuses)
+        if (Ostrello::Entity* entity = bonus.Get()) active.push_back(entity);
+    return active;
 }
