@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "engine/scene/cloner.h"
 #include "engine/world_fixture.h"
 #include "foundation/registration.h"
+#include "garden/economy/input_upgrade.h"
+#include "garden/economy/tree_upgrade.h"
 #include "garden/model/tree_data.h"
 #include "garden/registration.h"
 #include "garden/tree/tree_controller.h"
@@ -34,7 +37,8 @@ protected:
         Engine::ContentFiles files;
         const std::filesystem::path content = AMBERGROVE_SOURCE_DIR "/content";
         for (const char* folder :
-             {"assets/trees", "assets/garden", "templates/trees", "art/trees", "shaders"}) {
+             {"assets/trees", "assets/garden", "templates/trees", "art/trees", "shaders", "assets/nutrients",
+              "templates/nutrients", "art/nutrients", "assets/upgrades", "art/upgrades", "assets/scores"}) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
                 if (!entry.is_regular_file()) continue;
                 std::ifstream file(entry.path(), std::ios::binary);
@@ -130,6 +134,34 @@ TEST_P(ShippedSeeds, TheFirstLevelIsASproutWithLeaves) {
             leaves += leaf->LeafScale() >= 0.4f * leaf->defaultScale ? 1 : 0;
         ASSERT_GE(leaves, 3) << planting;
     }
+}
+
+// In play a seed makes its own materials and nutrients and owns Light's root and the time upgrade;
+// every upgrade of the graph can then be bought in the order of its ids, and each converter finds a
+// parent for every input.
+TEST_P(ShippedSeeds, APlantedSeedOwnsItsEconomyAndTheWholeGraphFits) {
+    world_->SetPlaying(true);
+    std::vector<TreeUpgrade*> graph = library_.All<TreeUpgrade>();
+    Ostrello::Key::InitializeKeys(std::vector<Engine::Object*>(graph.begin(), graph.end()));
+    std::ranges::sort(graph, {}, [](const TreeUpgrade* upgrade) { return upgrade->id; });
+    ASSERT_GE(graph.size(), 4u + 1u + 12u);
+
+    data_ = library_.Get<TreeData>("assets/trees/" + GetParam())->Clone<TreeData>();
+    data_->InitializeTree();
+    for (const char* key : {"Trunk", "Leaf", "Flower"}) EXPECT_NE(data_->GetMaterial(key), nullptr) << key;
+    for (const char* name : {"Light", "Water", "Fertilizer", "Love"})
+        EXPECT_NE(data_->GetNutrient(name), nullptr);
+    EXPECT_TRUE(data_->IsNutrientUnlocked("Light"));
+    EXPECT_NE(data_->GetTimeUpgrade(), nullptr);
+    EXPECT_GE(data_->timeResource, 5);
+    for (TreeUpgrade* upgrade : graph) data_->AddUpgrade(upgrade);
+    EXPECT_EQ(data_->GetUpgrades().size(), graph.size());
+    for (const std::unique_ptr<TreeUpgrade>& owned : data_->GetUpgrades()) {
+        if (auto* converter = dynamic_cast<InputUpgrade*>(owned.get())) {
+            EXPECT_EQ(converter->inputConnections.size(), converter->input.size()) << converter->name;
+        }
+    }
+    EXPECT_EQ(log_.Count(Engine::Log::Level::Error), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShippedSeeds, testing::ValuesIn(Seeds));

@@ -14,9 +14,7 @@ protected:
         data_->InitializeTree();
         light_ = Owned(*roots_[0]);
     }
-    NutrientTally Tally(int nutrient, int amount) {
-        return {amount, nutrients_[static_cast<std::size_t>(nutrient)]};
-    }
+    NutrientTally Tally(int nutrient, int amount) { return economy_->Tally(nutrient, amount); }
 
     TreeUpgrade* light_ = nullptr;
 };
