@@ -146,8 +146,13 @@ TEST_F(Routines, StartingOnAnInactiveObjectIsAHarmlessRefusal) {
 TEST_F(Routines, StoppingARunningOrFinishedRoutineIsSafe) {
     Engine::RoutineHandle running = host_->StartRoutine(host_->Frames(5));
     Engine::RoutineHandle finished = host_->StartRoutine(host_->Frames(0));
+    EXPECT_TRUE(host_->IsRunning(running));
+    EXPECT_FALSE(host_->IsRunning(finished));  // it ended inside the start call
+    EXPECT_FALSE(host_->IsRunning({}));
+    EXPECT_FALSE(Create("Other").AddComponent<Host>().IsRunning(running));  // another host's handle
     host_->StopRoutine(finished);
     host_->StopRoutine(running);
+    EXPECT_FALSE(host_->IsRunning(running));
     host_->StopRoutine(running);
     Step(2);
     EXPECT_EQ(host_->steps, (Steps{"frame 0", "done"}));

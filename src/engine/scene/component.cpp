@@ -35,6 +35,10 @@ void Component::StopRoutine(RoutineHandle routine) { World::Current().StopRoutin
 
 void Component::StopAllRoutines() { World::Current().StopAllRoutines(*this); }
 
+bool Component::IsRunning(RoutineHandle routine) const {
+    return World::Current().IsRoutineRunning(*this, routine);
+}
+
 void Component::Invoke(std::string_view method, float delay, float repeatRate) {
     // An operation may have overloads by argument; a delayed call takes the one without.
     const MethodInfo* found = nullptr;

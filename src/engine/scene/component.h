@@ -42,6 +42,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle routine);
     void StopAllRoutines();
+    /// Whether the routine is still running: started here, and neither finished nor stopped.
+    bool IsRunning(RoutineHandle routine) const;
 
     /// Calls the operation `method` (described, without an argument) after `delay` seconds of game
     /// time, and then every `repeatRate` seconds when that is positive. Delayed calls go on while

@@ -513,6 +513,12 @@ std::size_t World::RoutineCount(const Component& host) const {
                       [&](const auto& record) { return record->host == &host && !record->stopped; }));
 }
 
+bool World::IsRoutineRunning(const Component& host, RoutineHandle routine) const {
+    return routine && std::any_of(routines_.begin(), routines_.end(), [&](const auto& record) {
+               return record->id == routine.id && record->host == &host && !record->stopped;
+           });
+}
+
 void World::RunRoutines(RoutineWait kind) {
     const std::size_t count = routines_.size();
     const std::uint64_t frame = time_.frameCount;

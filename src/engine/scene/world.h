@@ -160,6 +160,7 @@ public:
     void StopRoutine(Component& host, RoutineHandle routine);
     void StopAllRoutines(const Component& host);
     std::size_t RoutineCount(const Component& host) const;
+    bool IsRoutineRunning(const Component& host, RoutineHandle routine) const;
     void ScheduleInvoke(Component& host, const MethodInfo& method, float delay, float repeatRate);
     void CancelInvoke(const Component& host, std::string_view method);
     bool IsInvoking(const Component& host, std::string_view method) const;
