@@ -9,6 +9,7 @@
 #include "foundation/application/fast_behaviour.h"
 #include "foundation/display/display_behaviour.h"
 #include "foundation/keys/key.h"
+#include "foundation/keys/state_key.h"
 #include "services/audio/audio_collection.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/audio_pause.h"
@@ -49,6 +50,11 @@
 #include "services/scenes/scene_filter.h"
 #include "services/scenes/scene_quickload.h"
 #include "services/scenes/scene_text.h"
+#include "services/scoring/energy_score.h"
+#include "services/scoring/key_scoring.h"
+#include "services/scoring/rechargeable_score.h"
+#include "services/scoring/score.h"
+#include "services/scoring/score_add.h"
 #include "services/settings/application_utilities.h"
 #include "services/settings/constant_movement.h"
 #include "services/settings/fps_control.h"
@@ -120,6 +126,12 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<ShapeSpawner, Spawner>("ShapeSpawner");
     TypeRegistry::Add<Destroy, Engine::Component>("Destroy");
     TypeRegistry::Add<PoolableEffects, Engine::Component>("PoolableEffects");
+
+    TypeRegistry::Add<Score, StateKey>("Score");
+    TypeRegistry::Add<EnergyScore, Score>("EnergyScore");
+    TypeRegistry::Add<RechargeableScore, Score>("RechargeableScore");
+    TypeRegistry::Add<KeyScoring, Score>("KeyScoring");
+    TypeRegistry::Add<ScoreAdd, Engine::Component>("ScoreAdd");
 
     TypeRegistry::AddRecord<SceneField>("SceneField");
     TypeRegistry::Add<SceneControls, Engine::Asset>("SceneControls");

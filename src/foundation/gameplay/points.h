@@ -14,7 +14,8 @@ public:
     virtual ~IPoints() = default;
     /// Raised after every change of the value.
     virtual CallbackList& onPointsChanged() = 0;
-    virtual std::int32_t Value() const = 0;
+    /// Not const: reading a score that recharges brings it up to date first.
+    virtual std::int32_t Value() = 0;
     virtual void AddPoints(std::int32_t points) = 0;
     virtual void SetPoints(std::int32_t points) = 0;
 };
@@ -26,7 +27,7 @@ public:
     static void Describe(Engine::TypeBuilder<Points>& type);
 
     CallbackList& onPointsChanged() override { return onPointsChanged_; }
-    std::int32_t Value() const override { return value_; }
+    std::int32_t Value() override { return value_; }
     /// Adds without overflow, then clamps.
     void AddPoints(std::int32_t points) override;
     void SetPoints(std::int32_t points) override;
