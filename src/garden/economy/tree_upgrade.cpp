@@ -20,9 +20,6 @@ struct UpgradeSignals {
 
 UpgradeSignals& Signals() { return Engine::World::Current().RunStatic<UpgradeSignals>(); }
 
-// Longer price chains than this are taken for loops.
-constexpr int MaxCostChain = 64;
-
 }  // namespace
 
 std::int32_t ClampToInt(std::int64_t value) {
