@@ -62,7 +62,8 @@ Filtered<std::span<T>, Keep> operator|(std::vector<T>& sequence, Filter<Keep> fi
     return {std::span<T>(sequence), std::move(filter.keep)};
 }
 template <class Inner, class InnerKeep, class Keep>
-Filtered<Filtered<Inner, InnerKeep>, Keep> operator|(Filtered<Inner, InnerKeep> sequence, Filter<Keep> filter) {
+Filtered<Filtered<Inner, InnerKeep>, Keep> operator|(Filtered<Inner, InnerKeep> sequence,
+                                                     Filter<Keep> filter) {
     return {std::move(sequence), std::move(filter.keep)};
 }
 
@@ -90,7 +91,8 @@ template <class Sequence>
 auto GetRandomElement(Sequence&& sequence) {
     using Reference = decltype(*sequence.begin());
     constexpr bool pointers = std::is_pointer_v<std::remove_cvref_t<Reference>>;
-    using Result = std::conditional_t<pointers, std::remove_cvref_t<Reference>, std::remove_reference_t<Reference>*>;
+    using Result =
+        std::conditional_t<pointers, std::remove_cvref_t<Reference>, std::remove_reference_t<Reference>*>;
     int count = 0;
     for (auto it = sequence.begin(); it != sequence.end(); ++it) ++count;
     if (count == 0) return Result{nullptr};
