@@ -53,6 +53,7 @@ void UIDisplay::OnCreated() {
 void UIDisplay::SetDisplayText(int value) { WriteNumber(value); }
 void UIDisplay::SetDisplayText(float value) { WriteNumber(value); }
 void UIDisplay::SetDisplayText(double value) { WriteNumber(value); }
+void UIDisplay::SetDisplayText(Engine::TimeSpan value) { WriteNumber(value); }
 
 template <class V>
 void UIDisplay::WriteNumber(V value) {

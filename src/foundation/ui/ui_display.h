@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/date_time.h"
 #include "engine/object/ref.h"
 #include "engine/scene/component.h"
 
@@ -27,6 +28,8 @@ public:
     void SetDisplayText(int value);
     void SetDisplayText(float value);
     void SetDisplayText(double value);
+    /// A time span takes span patterns ("hh\\:mm\\:ss"), not the numeric default.
+    void SetDisplayText(Engine::TimeSpan value);
     void SetDisplayText(std::string_view text);
     /// Shows the text at once, then reveals it again one character per frame.
     void AnimateText(const std::string& text);
