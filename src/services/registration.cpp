@@ -10,6 +10,8 @@
 #include "foundation/display/display_behaviour.h"
 #include "foundation/keys/key.h"
 #include "foundation/keys/state_key.h"
+#include "foundation/templates/tag.h"
+#include "foundation/ui/ui_display.h"
 #include "services/audio/audio_collection.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/audio_pause.h"
@@ -50,11 +52,18 @@
 #include "services/scenes/scene_filter.h"
 #include "services/scenes/scene_quickload.h"
 #include "services/scenes/scene_text.h"
+#include "services/scoring/combo_display.h"
+#include "services/scoring/combo_scoring.h"
 #include "services/scoring/energy_score.h"
 #include "services/scoring/key_scoring.h"
+#include "services/scoring/rank_display.h"
+#include "services/scoring/ranking.h"
 #include "services/scoring/rechargeable_score.h"
 #include "services/scoring/score.h"
 #include "services/scoring/score_add.h"
+#include "services/scoring/score_display.h"
+#include "services/scoring/score_slider.h"
+#include "services/scoring/tag_rank_unlock.h"
 #include "services/settings/application_utilities.h"
 #include "services/settings/constant_movement.h"
 #include "services/settings/fps_control.h"
@@ -70,9 +79,16 @@
 #include "services/spawning/shape_spawner.h"
 #include "services/spawning/spawner.h"
 #include "services/state_method.h"
+#include "services/timing/date_time_timer.h"
 #include "services/timing/global_time.h"
 #include "services/timing/scene_object_time.h"
+#include "services/timing/stopwatch.h"
 #include "services/timing/time_scale_control.h"
+#include "services/timing/timed_object.h"
+#include "services/timing/timer.h"
+#include "services/timing/timer_display.h"
+#include "services/timing/timer_event.h"
+#include "services/timing/timer_slider_display.h"
 
 namespace Ostrello {
 
@@ -132,6 +148,18 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<RechargeableScore, Score>("RechargeableScore");
     TypeRegistry::Add<KeyScoring, Score>("KeyScoring");
     TypeRegistry::Add<ScoreAdd, Engine::Component>("ScoreAdd");
+    TypeRegistry::Add<ComboScoring, Key>("ComboScoring");
+    TypeRegistry::AddRecord<Ranking::Rank>("Ranking.Rank");
+    TypeRegistry::Add<Ranking, Engine::Asset>("Ranking");
+    TypeRegistry::Add<TagRankUnlock, Tag>("TagRankUnlock");
+    TypeRegistry::Add<ScoreDisplay, UIDisplay>("ScoreDisplay");
+    TypeRegistry::Add<ScoreSlider, Engine::Component>("ScoreSlider");
+    TypeRegistry::Add<ComboDisplay, UIDisplay>("ComboDisplay");
+    TypeRegistry::Add<ComboSlider, Engine::Component>("ComboSlider");
+    TypeRegistry::Add<ComboActivate, Engine::Component>("ComboActivate");
+    TypeRegistry::Add<ComboEvents, Engine::Component>("ComboEvents");
+    TypeRegistry::Add<RankDisplay, Engine::Component>("RankDisplay");
+    TypeRegistry::Add<RankUpDisplay, DisplayBehaviour>("RankUpDisplay");
 
     TypeRegistry::AddRecord<SceneField>("SceneField");
     TypeRegistry::Add<SceneControls, Engine::Asset>("SceneControls");
@@ -164,6 +192,13 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<EnvironmentSpecificObject, Engine::Component>("EnvironmentSpecificObject");
     TypeRegistry::Add<ConstantMovement, Engine::Component>("ConstantMovement");
 
+    TypeRegistry::Add<Timer, Engine::Asset>("Timer");
+    TypeRegistry::Add<Stopwatch, Engine::Asset>("Stopwatch");
+    TypeRegistry::Add<DateTimeTimer, Engine::Asset>("DateTimeTimer");
+    TypeRegistry::Add<TimerEvent, Engine::Component>("TimerEvent");
+    TypeRegistry::Add<TimerDisplay, UIDisplay>("TimerDisplay");
+    TypeRegistry::Add<TimerSliderDisplay, Engine::Component>("TimerSliderDisplay");
+    TypeRegistry::Add<TimedObject, Engine::Component>("TimedObject");
     TypeRegistry::Add<GlobalTime, Engine::Asset>("GlobalTime");
     TypeRegistry::Add<SceneObjectTime, Engine::Component>("SceneObjectTime");
     TypeRegistry::Add<TimeScaleControl, Engine::Component>("TimeScaleControl");
