@@ -4,17 +4,13 @@
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "garden/economy/selected_plot.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/model/grow_operation.h"
 #include "garden/model/tree_data.h"
 #include "services/events/global_event.h"
 
 namespace {
-
-TreeData* CurrentSeed() {
-    HubController* hub = HubController::Instance();
-    return hub ? hub->CurrentSeed() : nullptr;
-}
 
 Engine::Vector3 Above(float offset) {
     return HubController::PositionOffset() + Engine::Vector3{0, offset, 0};
@@ -34,7 +30,7 @@ void CameraController::Describe(Engine::TypeBuilder<CameraController>& type) {
 }
 
 void CameraController::OnEnabled() {
-    TreeData* seed = CurrentSeed();
+    TreeData* seed = SelectedPlot::Tree();
     if (!seed) return;
     subscribed_ = seed;
     subscription_ = seed->onLevelChanged.Subscribe(this, [this] { UpdateCameraSize(); });
@@ -48,7 +44,7 @@ void CameraController::OnDisabled() {
 }
 
 void CameraController::SetCameraSize() {
-    TreeData* seed = CurrentSeed();
+    TreeData* seed = SelectedPlot::Tree();
     GrowOperation* op = seed ? seed->GrowthOp() : nullptr;
     if (!op) return;
     GetTransform().SetPosition(Above(op->cameraOffset));
@@ -65,7 +61,7 @@ void CameraController::SetCameraSize(GrowOperation* op) {
 }
 
 void CameraController::UpdateCameraSize() {
-    TreeData* seed = CurrentSeed();
+    TreeData* seed = SelectedPlot::Tree();
     GrowOperation* op = seed ? seed->GrowthOp() : nullptr;
     if (!op) return;
     // A later level-up takes over from a glide that has not finished.
@@ -96,7 +92,7 @@ void CameraController::RaiseZoomFinished() {
 
 void CameraController::OnFrame() {
     Engine::VirtualCamera* camera = cam.Get();
-    HubController* hub = HubController::Instance();
+    HubController* hub = HubController::Existing();
     if (!camera || !hub || !hub->CurrentTree()) return;
     float fraction = Engine::Mathf::Clamp01(moveSpeed * Engine::Time::DeltaTime());
     Engine::Transform& placement = camera->GetTransform();

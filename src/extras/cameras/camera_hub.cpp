@@ -38,7 +38,7 @@ void CameraHub::OnFrame() {
         if (std::abs(floatSpeed) < GLIDE_END_SPEED) {
             moving = false;
             if (floating) {
-                if (HubController* hub = HubController::Instance()) hub->SnapToLevel();
+                if (HubController* hub = HubController::Existing()) hub->SnapToLevel();
                 level = selected();
             }
             floating = false;

@@ -59,7 +59,7 @@ void HubController::InvokeOnTreesLoaded(std::function<void()> callback) {
 }
 
 Engine::Vector3 HubController::PositionOffset() {
-    HubController* hub = Instance();
+    HubController* hub = Existing();
     LevelNode* level = hub ? hub->SelectedLevel() : nullptr;
     return level ? level->GetTransform().Position() : Engine::Vector3{0, 0, 0};
 }

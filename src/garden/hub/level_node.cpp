@@ -133,21 +133,18 @@ void LevelNode::AddTree(TreeData* seed) {
 void LevelNode::PlayLevel() {
     if (!HasTree()) return;
     FindBonuses();
+    if (TreeData* data = Tree->data.Get()) data->Play();
     Tree->StartSimulation();
-    playing_ = true;
 }
 
 void LevelNode::StopLevel() {
     if (!HasTree()) return;
     if (TreeData* data = Tree->data.Get()) data->Stop();
     Tree->StopSimulation();
-    playing_ = false;
 }
 
 void LevelNode::Save() {
-    // A tree that is not being played has not changed since it was stored; saving it again would
-    // stamp its charges with a fresh time and lose what they recharged meanwhile.
-    if (!HasTree() || !playing_) return;
+    if (!HasTree()) return;
     if (TreeData* data = Tree->data.Get()) data->Save();
 }
 
@@ -157,7 +154,6 @@ void LevelNode::KillTree() {
     bool complete = data && data->IsComplete();
     if (data) data->ClearSave();
     Engine::World::Current().Destroy(Tree->GetSceneObject());
-    playing_ = false;
     if (complete) PersistentData::SetInt(Key(MULTIPLIER_KEY), RecycleMultiplier() + 1);
 }
 
@@ -174,7 +170,7 @@ void LevelNode::CheckCompletion() {
 void LevelNode::FindBonuses() {
     if (!HasTree()) return;
     bonuses.clear();
-    HubController* hub = HubController::Instance();
+    HubController* hub = HubController::Existing();
     if (!hub) return;
     for (LevelNode* neighbour : hub->GetNeighbors(this)) {
         if (!neighbour->HasTree()) continue;

@@ -65,5 +65,4 @@ private:
     };
     std::vector<Planted> planted_;
     bool unreadableRecord_ = false;
-    bool playing_ = false;
 };

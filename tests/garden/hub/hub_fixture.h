@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../tree_fixture.h"
+#include "../economy/economy_fixture.h"
 #include "engine/scene/transform.h"
 #include "foundation/content/asset_manager.h"
 #include "foundation/contexts/context_manager.h"
@@ -14,17 +14,16 @@
 
 namespace Testing {
 
-/// A garden of plots at the given x positions (in hierarchy order), a seed with a tree template,
-/// the level and seed contexts, and an asset manager whose first frame lets the garden load.
-class HubTest : public TreeTest {
+/// A garden of plots at the given x positions (in hierarchy order), a seed of two levels with its
+/// economy and a tree template, the level and seed contexts, and an asset manager whose first
+/// frame lets the garden load.
+class HubTest : public EconomyTest {
 protected:
     HubTest() {
-        world_->SetPlaying(true);
         data_->id = 500;
         Bind<TreeBranch>(u'F');
         Rule(u'X', "FF");
-        Level(2, 0.5f);
-        Level(3, 1.0f);
+        RegisterKeys();
         Ostrello::Key::InitializeKeys(std::vector<Engine::Object*>{data_.get()});
         levelContext_ = std::make_unique<Ostrello::ContextManager>();
         seedContext_ = std::make_unique<Ostrello::ContextManager>();

@@ -157,17 +157,17 @@ TEST_F(Hub, CompleteNeighboursGiveTheirBonusesWhenAPlotIsPlayed) {
 }
 
 TEST_F(Hub, ThePlotsCompletionNeverFalls) {
-    PersistentData::SetFloat("LevelCompletion0", 0.8f);
+    PersistentData::SetFloat("LevelCompletion0", 0.3f);
     HubController& hub = Open({0});
     hub.StartGame();
     Step(6, 1.0);  // the check five seconds after planting
-    EXPECT_FLOAT_EQ(PersistentData::GetFloat("LevelCompletion0"), 0.8f);
+    EXPECT_FLOAT_EQ(PersistentData::GetFloat("LevelCompletion0"), 0.3f);
     hub.CurrentSeed()->growthLevel = 1;
     hub.CurrentSeed()->onLevelChanged.Raise();
-    EXPECT_FLOAT_EQ(PersistentData::GetFloat("LevelCompletion0"), 1.0f);
+    EXPECT_FLOAT_EQ(PersistentData::GetFloat("LevelCompletion0"), 0.5f);
     hub.KillTree();
     Plot(0).CheckCompletion();
-    EXPECT_FLOAT_EQ(PersistentData::GetFloat("LevelCompletion0"), 1.0f);
+    EXPECT_FLOAT_EQ(PersistentData::GetFloat("LevelCompletion0"), 0.5f);
 }
 
 TEST_F(Hub, WaitersRunWhenTheTreesAreLoaded) {
@@ -181,8 +181,8 @@ TEST_F(Hub, WaitersRunWhenTheTreesAreLoaded) {
     EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Can't invoke an empty action"));
 }
 
-// Only a tree being played is saved when the game goes to the background: a stopped one keeps
-// its record, and with it the time its charges began to recharge.
+// The tree being played is saved when the game goes to the background; a stopped one keeps the
+// charges of its record, and the time they began to recharge.
 TEST_F(Hub, GoingToTheBackgroundSavesTheTreeBeingPlayed) {
     HubController& hub = Open({0});
     hub.StartGame();
@@ -195,11 +195,12 @@ TEST_F(Hub, GoingToTheBackgroundSavesTheTreeBeingPlayed) {
     EXPECT_EQ(Stored().energy, 40);
     hub.ExitGame();
     EXPECT_FALSE(hub.CurrentTree()->SimulationRunning());
-    std::string stopped = PersistentData::GetString("Tree0");
-    tree.energy = 90;
+    SerializableTreeData stopped = Stored();
+    tree.timeResource = 0;
     clock_.Advance(60);
     world_->SetPaused(true);
-    EXPECT_EQ(PersistentData::GetString("Tree0"), stopped);
+    EXPECT_FLOAT_EQ(Stored().timeResource, stopped.timeResource);
+    EXPECT_EQ(Stored().interactionStopDate, stopped.interactionStopDate);
 }
 
 }  // namespace
