@@ -10,6 +10,9 @@
 #include "garden/economy/tree_upgrade.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/hub/level_node.h"
+#include "garden/hub/nutrient_button.h"
+#include "garden/hub/nutrient_displays.h"
+#include "garden/hub/time_charge_display.h"
 #include "garden/lighting/lighting_animator.h"
 #include "garden/lighting/time_display.h"
 #include "garden/lighting/time_of_day.h"
@@ -52,6 +55,12 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<TreeController, Engine::Component>("TreeController");
     TypeRegistry::Add<LevelNode, Engine::Component>("LevelNode");
     TypeRegistry::Add<HubController, Engine::Component>("HubController");
+    TypeRegistry::Add<NutrientButton, Engine::Component>("NutrientButton");
+    TypeRegistry::Add<NutrientComboDisplay, Engine::Component>("NutrientComboDisplay");
+    TypeRegistry::Add<NutrientControls, Engine::Component>("NutrientControls");
+    TypeRegistry::Add<NutrientCounterDisplay, Engine::Component>("NutrientCounterDisplay");
+    TypeRegistry::Add<NutrientTalliesDisplay, Engine::Component>("NutrientTalliesDisplay");
+    TypeRegistry::Add<TimeChargeDisplay, Engine::Component>("TimeChargeDisplay");
     TypeRegistry::Add<TimeOfDay, Engine::Asset>("TimeOfDay");
     TypeRegistry::Add<LightingAnimator, Engine::Component>("LightingAnimator");
     TypeRegistry::Add<TimeDisplay, Engine::Component>("TimeDisplay");
