@@ -32,7 +32,7 @@ bool LevelNode::HasTree() const { return Tree && !Tree->GetSceneObject().IsMarke
 
 float LevelNode::Completion() const { return HasTree() ? Tree->growth : 0; }
 
-int LevelNode::RecycleMultiplier() const { return PersistentData::GetInt(Key(MULTIPLIER_KEY), 1); }
+int LevelNode::RecycleMultiplier() const { return PersistentData::GetInt(StoredKey(MULTIPLIER_KEY), 1); }
 
 template <class T>
 T LevelNode::SumOfBonuses(const std::string& row) {
@@ -54,7 +54,7 @@ void LevelNode::Initialize() {
 }
 
 std::unique_ptr<TreeData> LevelNode::Restore() {
-    const std::string key = Key(TREE_KEY);
+    const std::string key = StoredKey(TREE_KEY);
     // Empty text is no record: the plot was never planted or its tree was recycled.
     const std::string text = PersistentData::GetString(key);
     if (text.empty()) return nullptr;
@@ -112,9 +112,9 @@ void LevelNode::AddTree(TreeData* seed) {
         return;
     }
     if (HasTree()) return;
-    const std::string key = Key(TREE_KEY);
+    const std::string key = StoredKey(TREE_KEY);
     if (unreadableRecord_) {
-        PersistentData::SetString(Key(UNREADABLE_KEY), PersistentData::GetString(key));
+        PersistentData::SetString(StoredKey(UNREADABLE_KEY), PersistentData::GetString(key));
         unreadableRecord_ = false;
     }
     std::unique_ptr<TreeData> copy = seed->Clone<TreeData>();
@@ -154,14 +154,14 @@ void LevelNode::KillTree() {
     bool complete = data && data->IsComplete();
     if (data) data->ClearSave();
     Engine::World::Current().Destroy(Tree->GetSceneObject());
-    if (complete) PersistentData::SetInt(Key(MULTIPLIER_KEY), RecycleMultiplier() + 1);
+    if (complete) PersistentData::SetInt(StoredKey(MULTIPLIER_KEY), RecycleMultiplier() + 1);
 }
 
 void LevelNode::CheckCompletion() {
     float growth = 0;
     if (HasTree())
         if (TreeData* data = Tree->data.Get()) growth = data->Growth();
-    const std::string key = Key(COMPLETION_KEY);
+    const std::string key = StoredKey(COMPLETION_KEY);
     float from = PersistentData::GetFloat(key, 0);
     float to = std::max(growth, from);
     PersistentData::SetFloat(key, to);

@@ -49,7 +49,9 @@ public:
     std::vector<Engine::Ref<Ostrello::Entity>> bonuses;
 
 private:
-    std::string Key(std::string_view prefix) const { return std::string(prefix) + std::to_string(Index()); }
+    std::string StoredKey(std::string_view prefix) const {
+        return std::string(prefix) + std::to_string(Index());
+    }
     /// The record under "Tree" and the index, read into a copy of the seed it names; null when
     /// there is none or it cannot be used.
     std::unique_ptr<TreeData> Restore();
