@@ -8,7 +8,6 @@ namespace {
 class GardenEconomy : public Testing::HubTest {
 protected:
     GardenEconomy() {
-        economy_.RegisterKeys();
         Open({0, 10, 20});
         hub_->SelectLevel(1);
         hub_->StartGame();
@@ -16,15 +15,13 @@ protected:
     }
     TreeUpgrade* Owned(const TreeUpgrade& asset) { return tree_->GetOwnedUpgrade(asset.id); }
 
-    Testing::EconomyAssets economy_{*data_};
     TreeData* tree_ = nullptr;
 };
 
 TEST_F(GardenEconomy, TheScreensOfferWhatTheCurrentTreeCanBuyAndPay) {
     ASSERT_NE(tree_, nullptr);
-    std::vector<NutrientUpgrade*>& roots = economy_.roots;
-    OutputUpgrade& sap =
-        economy_.Converter("Sap", 401, {roots[1]}, {economy_.Tally(1, 2)}, {economy_.Tally(3, 3)});
+    std::vector<NutrientUpgrade*>& roots = roots_;
+    OutputUpgrade& sap = Converter("Sap", 401, {roots[1]}, {economy_->Tally(1, 2)}, {economy_->Tally(3, 3)});
     sap.upgradesRequired = 2;
     Ostrello::Key::InitializeKeys(std::vector<Engine::Object*>{&sap});
 
@@ -64,11 +61,11 @@ TEST_F(GardenEconomy, ARecycledPlotAndItsNeighboursBonusesRaiseTheEnergy) {
     bonus.OnAfterDeserialize();
     Plot(1).bonuses = {&bonus};
     tree_->Play();
-    for (int i = 0; i < 4; ++i) economy_.combo.Increment();  // multiplier 2
-    TreeUpgrade* light = Owned(*economy_.roots[0]);
+    for (int i = 0; i < 4; ++i) combo_.Increment();  // multiplier 2
+    TreeUpgrade* light = Owned(*roots_[0]);
     EXPECT_EQ(light->EnergyMultiplier(), 4);  // 2 + 1 + 2 - 1
     light->CreateEnergy(2);
-    EXPECT_EQ(economy_.score.Value(), 8);
+    EXPECT_EQ(score_.Value(), 8);
     EXPECT_EQ(tree_->MaxTimeResource(), 8);  // 5 and the plot's 3
 
     levels_[1]->energyCost = 5;
