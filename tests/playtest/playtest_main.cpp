@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -11,6 +12,32 @@
 #include "base/log.h"
 #include "platform/clock.h"
 #include "playtest/playtest_runner.h"
+
+namespace {
+
+// A data folder made for one run, removed when the run ends so that runs leave nothing behind.
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder() = default;
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+    ~TemporaryDataFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    bool Make() {
+        char folder[] = "/tmp/ambergrove-playtest-XXXXXX";
+        if (!mkdtemp(folder)) return false;
+        path_ = folder;
+        return true;
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
 
 // ambergrove-playtest [--data-dir DIR] [--seed N] [--size WxH] [--clock 2026-06-01T12:00:00] SCRIPT
 int main(int argc, char** argv) {
@@ -44,13 +71,13 @@ int main(int argc, char** argv) {
         std::cerr << "--clock takes a date and time such as 2026-06-01T12:00:00\n";
         return 2;
     }
+    TemporaryDataFolder temporary;
     if (dataDir.empty()) {
-        char folder[] = "/tmp/ambergrove-playtest-XXXXXX";
-        if (!mkdtemp(folder)) {
+        if (!temporary.Make()) {
             std::perror("cannot make a temporary data folder");
             return 2;
         }
-        dataDir = folder;
+        dataDir = temporary.Path();
     }
     options.dataDir = dataDir;
 
