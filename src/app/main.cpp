@@ -4,6 +4,9 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +16,7 @@
 #include "engine/application.h"
 #include "engine/device.h"
 #include "engine/input/input_state.h"
+#include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
@@ -23,6 +27,14 @@ namespace {
 std::atomic<bool> stopRequested{false};
 
 void RequestStop(int) { stopRequested = true; }
+
+// The window shows the content's own icon, drawn at the largest size desktops ask for.
+void ShowIcon(Engine::Window& window, const std::filesystem::path& content) {
+    std::ifstream file(content / "art" / "app" / "icon.svg", std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (auto icon = Engine::RasteriseSvg(bytes, "art/app/icon.svg", {256, 256}))
+        window.SetIcon(icon->pixels.data(), {icon->width, icon->height});
+}
 
 }  // namespace
 
@@ -53,6 +65,7 @@ int main(int argc, char** argv) {
             window->SetOrientation(orientation);
         };
         if (!app.Start()) return 1;
+        ShowIcon(*window, app.GetFolders().Content());
         // The loop keeps to the target frame rate and, minimised, runs no frames and waits for the
         // desktop instead, waking a few times a second for the notifications that fall due. Closing the
         // window or a signal ends it as a phone ends an app: focus loss and pause first, which is when the

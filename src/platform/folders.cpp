@@ -90,16 +90,20 @@ Folders::Folders(std::optional<fs::path> dataDir, const Environment& environment
         }
         return;
     }
+    // Beside the program and one level up are a build folder and the source tree; an installed
+    // game keeps its content under the prefix's shared data.
     fs::path beside = executable.parent_path() / "content";
     fs::path above = executable.parent_path().parent_path() / "content";
-    for (const fs::path& candidate : {beside, above}) {
+    fs::path installed = executable.parent_path().parent_path() / "share" / "ambergrove" / "content";
+    for (const fs::path& candidate : {beside, above, installed}) {
         std::error_code error;
         if (fs::is_directory(candidate, error)) {
             content_ = candidate.lexically_normal();
             return;
         }
     }
-    contentProblem_ = fmt::format("No content folder at {} or {}; set AMBERGROVE_CONTENT_DIR", beside, above);
+    contentProblem_ = fmt::format("No content folder at {}, {} or {}; set AMBERGROVE_CONTENT_DIR", beside,
+                                  above, installed);
 }
 
 Folders::Environment Folders::ProcessEnvironment() {

@@ -21,7 +21,8 @@ public:
     using Environment = std::map<std::string, std::string, std::less<>>;
 
     /// `dataDir` keeps everything the game writes in that one folder. `executable` is where the
-    /// packaged content is looked for, beside it and one level up.
+    /// packaged content is looked for: beside it, one level up, and in `share/ambergrove`
+    /// one level up, where an installed game keeps it.
     Folders(std::optional<std::filesystem::path> dataDir, const Environment& environment,
             const std::filesystem::path& executable);
 

@@ -91,11 +91,14 @@ TEST(Folders, ProblemsNameTheFolder) {
     }
 }
 
-TEST(Folders, ContentIsFoundBesideTheProgramOneLevelUpOrWhereTheEnvironmentSays) {
+TEST(Folders, ContentIsFoundBesideTheProgramOneLevelUpInstalledOrWhereTheEnvironmentSays) {
     Testing::TemporaryFolder root;
     fs::create_directories(root / "build");
     fs::path program = root / "build" / "ambergrove";
     EXPECT_THROW(Folders(root.Path(), {}, program).Content(), Engine::FolderError);
+
+    fs::create_directories(root / "share" / "ambergrove" / "content");
+    EXPECT_EQ(Folders(root.Path(), {}, program).Content(), root / "share" / "ambergrove" / "content");
 
     fs::create_directories(root / "content");
     EXPECT_EQ(Folders(root.Path(), {}, program).Content(), root / "content");

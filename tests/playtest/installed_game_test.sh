@@ -1,0 +1,25 @@
+#!/bin/bash
+# Installs the game into a fresh prefix and starts it from there, away from the source tree: it
+# must find its content, run, and quit cleanly on a signal, as a desktop session ends it.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/ambergrove share/applications/ambergrove.desktop \
+    share/icons/hicolor/scalable/apps/ambergrove.svg share/ambergrove/content/scenes/garden.yaml; do
+    [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+cd "$prefix"
+status=0
+env -u AMBERGROVE_CONTENT_DIR SDL_VIDEODRIVER=offscreen \
+    timeout --preserve-status -s TERM 8 "$prefix/bin/ambergrove" --data-dir "$prefix/data" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "the installed game ended with status $status"
+    cat "$prefix/data/ambergrove.log" 2>/dev/null || true
+    exit 1
+fi
+if grep -E '^[0-9-]+ [0-9:.]+ error ' "$prefix/data/ambergrove.log"; then
+    echo "the installed game logged errors"
+    exit 1
+fi
