@@ -43,6 +43,12 @@ void AddEngineImporters(ContentLibrary& content) {
     content.AddImporter(".wav", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
         return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
     });
+    // Note lists are rendered into clips as they load: the music and the sound effects are written,
+    // not recorded.
+    content.AddImporter(".notes",
+                        [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
+                            return AudioClip::FromNoteList(path, bytes);
+                        });
     // Animated pictures are videos; still ones are drawn from SVG or PNG.
     content.AddImporter(".gif", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
         std::unique_ptr<VideoClip> clip = VideoClip::FromBytes(std::string(bytes));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "app/registration.h"
@@ -12,6 +14,7 @@
 #include "support/log_capture.h"
 
 #include "engine/application.h"
+#include "engine/audio/note_list.h"
 #include "engine/content/content_library.h"
 #include "engine/registration.h"
 #include "engine/scene/world.h"
@@ -34,6 +37,27 @@ TEST(ShippedContent, LoadsWithoutAnError) {
     ASSERT_TRUE(library.LoadFolder(AMBERGROVE_SOURCE_DIR "/content"));
     for (const std::string& message : log.Messages(Level::Error)) ADD_FAILURE() << message;
     EXPECT_EQ(library.ErrorCount(), 0);
+}
+
+TEST(ShippedContent, SoundsFitWithoutClippingAndTheMusicLayersLoopTogether) {
+    namespace fs = std::filesystem;
+    std::optional<std::size_t> layerLength;
+    int sounds = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(AMBERGROVE_SOURCE_DIR "/content/sounds")) {
+        if (entry.path().extension() != ".notes") continue;
+        ++sounds;
+        std::string name = entry.path().lexically_relative(AMBERGROVE_SOURCE_DIR "/content").generic_string();
+        auto notes = Engine::NoteList::Parse(name, Testing::ReadWhole(entry.path()));
+        ASSERT_TRUE(notes) << name;
+        Engine::NoteList::Rendering rendering = notes->Render();
+        EXPECT_LE(rendering.peak, Engine::NoteList::Headroom) << name;
+        EXPECT_GT(rendering.peak, 0.05) << name << " is nearly silent";
+        if (entry.path().parent_path().filename() != "music") continue;
+        EXPECT_TRUE(notes->Loops()) << name;
+        if (!layerLength) layerLength = rendering.samples.size();
+        EXPECT_EQ(rendering.samples.size(), *layerLength) << name;
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 /// The real game on its real content, through the playtest runner, in a data folder of its own.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/log.h"
+#include "engine/audio/note_list.h"
 
 namespace Engine {
 namespace {
@@ -96,6 +97,19 @@ std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string_view fileName, std::
         return FromSamples(fileName, std::vector<std::int16_t>(PlaceholderFrames), 1, PlaceholderFrequency);
     }
     return FromSamples(fileName, std::move(pcm->samples), pcm->channels, pcm->frequency);
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromNoteList(std::string_view fileName, std::string_view text) {
+    std::optional<NoteList> notes = NoteList::Parse(fileName, text);
+    if (!notes) {
+        Log::Error("{}: cannot be played; a short silence stands in for it", fileName);
+        return FromSamples(fileName, std::vector<std::int16_t>(PlaceholderFrames), 1, PlaceholderFrequency);
+    }
+    NoteList::Rendering rendering = notes->Render();
+    if (rendering.peak > NoteList::Headroom)
+        Log::Warning("{}: the mix peaks at {:.2f} of full scale and was made quieter to fit", fileName,
+                     rendering.peak);
+    return FromSamples(fileName, std::move(rendering.samples), 2, NoteList::Frequency);
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string_view clipName,

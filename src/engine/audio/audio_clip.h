@@ -19,6 +19,9 @@ public:
     /// A clip from the bytes of a WAV file (16-bit PCM). A file it cannot read is logged as an error
     /// naming `fileName`, and gives a short silent clip so that callers go on.
     static std::unique_ptr<AudioClip> FromBytes(std::string_view fileName, std::span<const std::byte> bytes);
+    /// A clip played from a note list (see `NoteList`). A text that is not one is logged as errors
+    /// naming `fileName`, and gives a short silent clip; a mix too loud is scaled down, with a warning.
+    static std::unique_ptr<AudioClip> FromNoteList(std::string_view fileName, std::string_view text);
     /// `samples` are interleaved when `channels` is 2.
     static std::unique_ptr<AudioClip> FromSamples(std::string_view clipName,
                                                   std::vector<std::int16_t> samples, int channels,
