@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/log.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/graphics/graphics_registration.h"
@@ -53,11 +52,7 @@ Application::Application(Options options)
     AudioDevice::Open(*world_, audio);
     SetGraphicsDevice(options_.graphics);
     content_ = std::make_unique<ContentLibrary>();
-    AddGraphicsImporters(*content_);
-    content_->AddImporter(
-        ".wav", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
-            return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
-        });
+    AddEngineImporters(*content_, folders_.RenderedSounds());
     world_->SetSceneSource(content_.get());
     current_ = this;
 }

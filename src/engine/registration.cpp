@@ -1,9 +1,14 @@
 #include "engine/registration.h"
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "engine/animation/animation_registration.h"
 #include "engine/animation/video_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_registration.h"
+#include "engine/audio/note_list.h"
 #include "engine/content/asset.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/graphics_registration.h"
@@ -18,6 +23,20 @@
 #include "engine/ui/ui_registration.h"
 
 namespace Engine {
+namespace {
+
+std::unique_ptr<Asset> ImportNoteList(std::string_view path, std::string_view text,
+                                      const std::filesystem::path& renderedSounds) {
+    if (!renderedSounds.empty()) {
+        std::ifstream made(renderedSounds / NoteList::RenderingName(path, text), std::ios::binary);
+        std::vector<char> bytes{std::istreambuf_iterator<char>(made), std::istreambuf_iterator<char>()};
+        if (!bytes.empty())
+            return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
+    }
+    return AudioClip::FromNoteList(path, text);
+}
+
+}  // namespace
 
 void RegisterEngineTypes() {
     TypeRegistry::Add<SceneObject, SceneObject>("SceneObject");
@@ -38,17 +57,16 @@ void RegisterEngineTypes() {
     RegisterInterfaceTypes();
 }
 
-void AddEngineImporters(ContentLibrary& content) {
+void AddEngineImporters(ContentLibrary& content, const std::filesystem::path& renderedSounds) {
     AddGraphicsImporters(content);
     content.AddImporter(".wav", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
         return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
     });
-    // Note lists are rendered into clips as they load: the music and the sound effects are written,
-    // not recorded.
-    content.AddImporter(".notes",
-                        [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
-                            return AudioClip::FromNoteList(path, bytes);
-                        });
+    // The music and the sound effects are written, not recorded: the build renders them once, and
+    // a list without a rendering of its current text is rendered as it loads.
+    content.AddImporter(".notes", [renderedSounds](std::string_view path, std::string_view text) {
+        return ImportNoteList(path, text, renderedSounds);
+    });
     // Animated pictures are videos; still ones are drawn from SVG or PNG.
     content.AddImporter(".gif", [](std::string_view path, std::string_view bytes) -> std::unique_ptr<Asset> {
         std::unique_ptr<VideoClip> clip = VideoClip::FromBytes(std::string(bytes));

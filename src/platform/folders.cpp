@@ -80,6 +80,15 @@ Folders::Folders(std::optional<fs::path> dataDir, const Environment& environment
     persistentData_.path = data_.path / "persistent";
     cache_.path = data_.path / "cache";
 
+    for (const fs::path& rendered :
+         {executable.parent_path() / "sounds",
+          executable.parent_path().parent_path() / "share" / "ambergrove" / "sounds"}) {
+        std::error_code error;
+        if (fs::is_directory(rendered, error)) {
+            renderedSounds_ = rendered.lexically_normal();
+            break;
+        }
+    }
     if (auto set = Lookup(environment, "AMBERGROVE_CONTENT_DIR")) {
         std::error_code error;
         if (fs::is_directory(*set, error)) {

@@ -39,6 +39,9 @@ public:
     const std::filesystem::path& Pictures();
     /// The packaged content; never written, so never made.
     const std::filesystem::path& Content() const;
+    /// The sounds the build rendered from the content's note lists: `sounds` beside the program, or
+    /// in `share/ambergrove` one level up when installed. Empty when there are none.
+    const std::filesystem::path& RenderedSounds() const { return renderedSounds_; }
 
 private:
     struct Folder {
@@ -47,6 +50,7 @@ private:
     };
     static const std::filesystem::path& Make(Folder& folder);
 
+    std::filesystem::path renderedSounds_;
     Folder data_;
     Folder persistentData_;
     Folder cache_;

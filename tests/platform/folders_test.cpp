@@ -91,7 +91,7 @@ TEST(Folders, ProblemsNameTheFolder) {
     }
 }
 
-TEST(Folders, ContentIsFoundBesideTheProgramOneLevelUpInstalledOrWhereTheEnvironmentSays) {
+TEST(Folders, ContentAndRenderedSoundsAreFoundBesideTheProgramOneLevelUpInstalledOrWhereTheEnvironmentSays) {
     Testing::TemporaryFolder root;
     fs::create_directories(root / "build");
     fs::path program = root / "build" / "ambergrove";
@@ -104,6 +104,12 @@ TEST(Folders, ContentIsFoundBesideTheProgramOneLevelUpInstalledOrWhereTheEnviron
     EXPECT_EQ(Folders(root.Path(), {}, program).Content(), root / "content");
     fs::create_directories(root / "build" / "content");
     EXPECT_EQ(Folders(root.Path(), {}, program).Content(), root / "build" / "content");
+
+    EXPECT_TRUE(Folders(root.Path(), {}, program).RenderedSounds().empty());
+    fs::create_directories(root / "share" / "ambergrove" / "sounds");
+    EXPECT_EQ(Folders(root.Path(), {}, program).RenderedSounds(), root / "share" / "ambergrove" / "sounds");
+    fs::create_directories(root / "build" / "sounds");
+    EXPECT_EQ(Folders(root.Path(), {}, program).RenderedSounds(), root / "build" / "sounds");
 
     fs::create_directories(root / "set");
     Folders::Environment set{{"AMBERGROVE_CONTENT_DIR", (root / "set").string()}};

@@ -10,6 +10,7 @@ for file in bin/ambergrove share/applications/ambergrove.desktop \
     share/icons/hicolor/scalable/apps/ambergrove.svg share/ambergrove/content/scenes/garden.yaml; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
+ls "$prefix"/share/ambergrove/sounds/sounds/music/*.wav >/dev/null || { echo "no rendered music"; exit 1; }
 cd "$prefix"
 status=0
 env -u AMBERGROVE_CONTENT_DIR SDL_VIDEODRIVER=offscreen \

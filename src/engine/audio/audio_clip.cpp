@@ -112,6 +112,37 @@ std::unique_ptr<AudioClip> AudioClip::FromNoteList(std::string_view fileName, st
     return FromSamples(fileName, std::move(rendering.samples), 2, NoteList::Frequency);
 }
 
+std::vector<std::byte> AudioClip::ToWav() const {
+    std::vector<std::byte> bytes;
+    auto put32 = [&bytes](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::byte>(value >> shift));
+    };
+    auto put16 = [&bytes](std::uint16_t value) {
+        bytes.push_back(static_cast<std::byte>(value));
+        bytes.push_back(static_cast<std::byte>(value >> 8));
+    };
+    auto tag = [&bytes](const char* fourCharacters) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::byte>(fourCharacters[i]));
+    };
+    auto dataSize = static_cast<std::uint32_t>(samples_.size() * 2);
+    tag("RIFF");
+    put32(36 + dataSize);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);  // PCM
+    put16(static_cast<std::uint16_t>(channels_));
+    put32(static_cast<std::uint32_t>(frequency_));
+    put32(static_cast<std::uint32_t>(frequency_ * channels_ * 2));
+    put16(static_cast<std::uint16_t>(channels_ * 2));
+    put16(16);
+    tag("data");
+    put32(dataSize);
+    bytes.reserve(bytes.size() + dataSize);
+    for (std::int16_t sample : samples_) put16(static_cast<std::uint16_t>(sample));
+    return bytes;
+}
+
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string_view clipName,
                                                   std::vector<std::int16_t> samples, int channels,
                                                   int frequency) {

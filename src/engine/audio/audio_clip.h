@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/note_list.h"
 #include "engine/content/asset.h"
 
 namespace Engine {
@@ -26,6 +27,9 @@ public:
     static std::unique_ptr<AudioClip> FromSamples(std::string_view clipName,
                                                   std::vector<std::int16_t> samples, int channels,
                                                   int frequency);
+
+    /// The clip as the bytes of a 16-bit PCM WAV file, which `FromBytes` reads back.
+    std::vector<std::byte> ToWav() const;
 
     int Channels() const { return channels_; }
     /// Sample frames per second.

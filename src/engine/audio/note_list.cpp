@@ -7,6 +7,8 @@
 #include <numbers>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "base/log.h"
 
 namespace Engine {
@@ -319,6 +321,15 @@ std::optional<NoteList> NoteList::Parse(std::string_view name, std::string_view 
     }
     if (!ok) return std::nullopt;
     return list;
+}
+
+std::string NoteList::RenderingName(std::string_view contentPath, std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;  // 64-bit FNV-1a: stable across builds and machines
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return fmt::format("{}.{:016x}.wav", contentPath, hash);
 }
 
 NoteList::Rendering NoteList::Render() const {

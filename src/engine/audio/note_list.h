@@ -54,6 +54,11 @@ public:
 
     Rendering Render() const;
 
+    /// The file name a rendering of `text`, found at `contentPath`, is kept under among others made
+    /// ahead of time: the content path and a hash of the text, so that a list changed since is never
+    /// played from an old rendering.
+    static std::string RenderingName(std::string_view contentPath, std::string_view text);
+
     bool Loops() const { return loop_; }
     double Seconds(double beats) const { return beats * 60.0 / tempo_; }
     const std::vector<Note>& Notes() const { return notes_; }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/note_list.h"
+#include "engine/content/content_library.h"
+#include "engine/registration.h"
+#include "platform/temporary_folder.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -102,3 +106,25 @@ TEST(NoteLists, WhatIsNotANoteListIsAnErrorNamingTheLineAndGivesASilence) {
 }
 
 }  // namespace
+
+TEST(NoteLists, ARenderingMadeAheadOfTimeIsPlayedOnlyWhileItMatchesTheText) {
+    Testing::TemporaryFolder rendered;
+    const std::string text = "voice pluck\n0 1 C5";
+    // A rendering that differs from what the text would give shows which one was played.
+    auto marker = Engine::AudioClip::FromSamples("marker", std::vector<std::int16_t>(10, 1234), 1, 8000);
+    std::filesystem::path made = rendered / NoteList::RenderingName("sounds/tick.notes", text);
+    std::filesystem::create_directories(made.parent_path());
+    std::vector<std::byte> wav = marker->ToWav();
+    Testing::WriteWhole(made, std::string(reinterpret_cast<const char*>(wav.data()), wav.size()));
+
+    Engine::ContentLibrary library;
+    Engine::AddEngineImporters(library, rendered.Path());
+    library.Load({{"sounds/tick.notes", text}, {"sounds/tock.notes", text + " E5"}});
+    auto* tick = library.Find<Engine::AudioClip>("sounds/tick.notes");
+    auto* tock = library.Find<Engine::AudioClip>("sounds/tock.notes");
+    ASSERT_TRUE(tick && tock);
+    EXPECT_EQ(tick->Frames(), 10u);
+    EXPECT_EQ(tick->Samples()[0], 1234);
+    EXPECT_EQ(tock->Frequency(), NoteList::Frequency);  // no rendering of its text: rendered as it loads
+    EXPECT_GT(tock->Frames(), std::size_t{NoteList::Frequency});
+}
