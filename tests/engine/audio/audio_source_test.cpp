@@ -7,6 +7,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/controls/button.h"
 
 namespace {
 
@@ -189,6 +190,34 @@ TEST_F(FewVoices, APlayBeyondTheVoicesIsUnheardButKeepsItsTime) {
     Step(4);
     EXPECT_FALSE(c.IsPlaying());
     EXPECT_FALSE(a.IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sources, AButtonPlaysItsPressSoundThroughTheNearestSourceAboveIt) {
+    auto& clip = Clip(Tone(Hertz, 1.0, Amplitude, Rate));
+    Engine::AudioSource& screen = Create("Screen").AddComponent<Engine::AudioSource>();
+    screen.playOnStart = false;
+    Engine::SceneObject& object = Create("Button");
+    object.SetParent(&screen.GetSceneObject());
+    auto& button = object.AddComponent<Engine::Button>();
+    Step(1);
+    device_->TakeMix();
+    button.Press();
+    Step(4);
+    EXPECT_NEAR(HeardLevel().first, 0, 1e-6) << "a button without a press sound is silent";
+    button.pressSound = &clip;
+    button.Press();
+    Step(4);
+    EXPECT_NEAR(HeardLevel().first, CentreLevel, 0.01 * CentreLevel);
+    object.SetParent(nullptr);  // no source above it: silent, and nothing fails
+    Step(40);
+    device_->TakeMix();
+    button.Press();
+    Step(4);
+    EXPECT_NEAR(HeardLevel().first, 0, 1e-6);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -11,6 +12,7 @@ void Button::Describe(TypeBuilder<Button>& type) {
     type.Field("onClick", &Button::onClick)
         .Field("bounceScale", &Button::bounceScale)
         .Field("bounceDuration", &Button::bounceDuration)
+        .Field("pressSound", &Button::pressSound)
         .Method("Press", &Button::Press);
 }
 
@@ -22,6 +24,8 @@ void Button::Press() {
     StopAllRoutines();
     bouncing_ = false;
     StartRoutine(Bounce());
+    if (AudioClip* sound = pressSound.Get())
+        if (auto* source = GetSceneObject().GetComponentInParent<AudioSource>()) source->PlayOneShot(sound);
     onClick.Invoke();
 }
 

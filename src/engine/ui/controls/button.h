@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/object/event.h"
+#include "engine/object/ref.h"
 #include "engine/ui/controls/selectable.h"
 
 namespace Engine {
 
 /// A control that does something when tapped: its bound calls and listeners run, and it answers
-/// every press with a short bounce of its own object.
+/// every press with a short bounce of its own object and, when it has one, its press sound, played
+/// by the nearest audio source on it or above it (a screen may keep one for all its buttons).
 class Button : public Selectable, public IPointerClickHandler {
 public:
     static void Describe(TypeBuilder<Button>& type);
@@ -18,6 +21,7 @@ public:
     Event<> onClick;
     float bounceScale = 0.08f;     // how far the object dips and then overshoots, as a fraction
     float bounceDuration = 0.25f;  // seconds of real time
+    Ref<AudioClip> pressSound;
 
 protected:
     void OnDisabled() override;
