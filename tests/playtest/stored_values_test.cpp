@@ -129,7 +129,8 @@ TEST_P(EachValueSpoilt, CostsThatValueAlone) {
     ASSERT_GT(before.size(), 3u) << "the saved garden should hold the tree and the garden's state";
     const Spoiling& spoiling = GetParam();
     int run = 0;
-    for (const auto& [key, value] : before) {
+    for (const auto& stored : before) {
+        const std::string& key = stored.first;  // named, not bound, so the lambda may take it
         StoredValues after = PlayCopy(std::to_string(run++), Start(),
                                       [&](const fs::path& store) { Spoil(store, key, spoiling); });
         ExpectKept(before, after, key, key + " as " + spoiling.what);
