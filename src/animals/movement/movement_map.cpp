@@ -70,7 +70,7 @@ void MovementMap::CalculateWeights() {
     if (grid.empty() || weightUpdated) return;
     weightUpdated = true;
     for (MovementNode& node : grid) node.weight = Node::NO_WEIGHT;
-    obstacles_ = ObstacleManager::Instance();
+    obstacles_ = ObstacleManager::Existing();
     for (MovementNode& node : grid) node.CalculateWeight(*this);
     obstacles_ = nullptr;
     if (!HasFlag(movementType, MovementType::Tree))

@@ -1,5 +1,6 @@
 #include "animals/spawning/animal_entity.h"
 
+#include "garden/economy/nutrient_entity.h"
 #include "garden/model/tree_data.h"
 
 void AnimalEntity::Describe(Engine::TypeBuilder<AnimalEntity>& type) {
@@ -8,6 +9,7 @@ void AnimalEntity::Describe(Engine::TypeBuilder<AnimalEntity>& type) {
         .Field("timeRange", &AnimalEntity::timeRange)
         .Field("seedInterests", &AnimalEntity::seedInterests)
         .Field("animalInterests", &AnimalEntity::animalInterests)
+        .Field("nutrientInterests", &AnimalEntity::nutrientInterests)
         .Field("minTreeLevel", &AnimalEntity::minTreeLevel)
         .Field("activeDuration", &AnimalEntity::activeDuration)
         .Field("hideDuration", &AnimalEntity::hideDuration)

@@ -8,6 +8,7 @@
 #include "base/maths.h"
 #include "foundation/templates/template_connection.h"
 
+class NutrientEntity;
 class TreeData;
 
 /// A species of visitor: when in the day it comes, which seeds and other animals draw it, the
@@ -40,6 +41,7 @@ public:
     Engine::Vector2 timeRange{0, 1};
     std::vector<Engine::Ref<TreeData>> seedInterests;
     std::vector<Engine::Ref<AnimalEntity>> animalInterests;
+    std::vector<Engine::Ref<NutrientEntity>> nutrientInterests;
     int minTreeLevel = 1;
     float activeDuration = 120;  // seconds
     float hideDuration = 60;     // seconds

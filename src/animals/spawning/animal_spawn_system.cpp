@@ -7,6 +7,7 @@
 #include "animals/spawning/animal_entity.h"
 #include "base/log.h"
 #include "engine/scene/world.h"
+#include "garden/economy/nutrient_entity.h"
 #include "garden/lighting/time_of_day.h"
 #include "garden/model/tree_data.h"
 #include "platform/clock.h"
@@ -66,6 +67,10 @@ bool AnimalSpawnSystem::CanSpawnForTree(TreeData* treeSeed, AnimalEntity* animal
         std::none_of(animal->seedInterests.begin(), animal->seedInterests.end(),
                      [&](const Engine::Ref<TreeData>& seed) { return seed && seed->ID() == treeSeed->ID(); }))
         return false;
+    for (const Engine::Ref<NutrientEntity>& nutrient : animal->nutrientInterests) {
+        const NutrientEntity* own = nutrient ? treeSeed->GetNutrient(nutrient->name) : nullptr;
+        if (!own || treeSeed->GetNutrientAffect(own) <= minimumNutrientAttract) return false;
+    }
     return treeSeed->growthLevel >= animal->minTreeLevel - 1;
 }
 

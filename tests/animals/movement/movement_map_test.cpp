@@ -7,6 +7,7 @@
 #include "animals/movement/ground_movement.h"
 #include "animals/movement/movement_fixture.h"
 #include "animals/movement/movement_map_extensions.h"
+#include "animals/spawning/animal_spawn_system.h"
 #include "animals/visitors/animal_controller.h"
 #include "animals/visitors/animal_interaction_target.h"
 
@@ -207,6 +208,16 @@ TEST_F(MovementMapTest, ATreeWithoutItsMeshCoversNothing) {
     EXPECT_FALSE(map.GetNode(10, 1)->IsWithinTreeBounds());
     EXPECT_TRUE(map.GetNode(10, 1)->IsWithinGamePlayAreaForTree(&tree));
     EXPECT_FALSE(map.GetNode(10, 1)->IsWithinGamePlayAreaForTree(nullptr));
+}
+
+TEST_F(MovementMapTest, AGardenWithoutObstaclesOrRulesIsLeftWithout) {
+    MovementMap& map = Map(Type::Ground, kArea);
+    Animal(At(3, 3), 1);
+    Step();  // the visitor's first frame reads the spawn rules
+    map.CalculateWeights();
+    EXPECT_EQ(map.GetNode(3, 3)->weight, MovementMap::ANIMAL_WEIGHT);
+    EXPECT_TRUE(world_->FindObjectsOfType<ObstacleManager>().empty());
+    EXPECT_TRUE(world_->FindObjectsOfType<AnimalSpawnSystem>().empty());
 }
 
 }  // namespace

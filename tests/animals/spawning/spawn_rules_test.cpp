@@ -5,6 +5,7 @@
 #include "animals/animals_fixture.h"
 #include "animals/spawning/animal_entity.h"
 #include "animals/spawning/animal_spawn_system.h"
+#include "garden/economy/nutrient_entity.h"
 #include "garden/lighting/time_of_day.h"
 #include "garden/model/tree_data.h"
 
@@ -35,6 +36,9 @@ const Engine::ContentFiles kRules = {
      "AnimalEntity: {id: 906, seedInterests: [assets/trees/pine], minTreeLevel: 3, data: [{key: Rarity, "
      "dynamicValue: "
      "{Object: assets/rarity/always}}]}"},
+    {"assets/nutrients/water.yaml", "NutrientEntity: {id: 701}"},
+    {"assets/nutrients/light.yaml", "NutrientEntity: {id: 702}"},
+    {"assets/animals/thirsty.yaml", "AnimalEntity: {id: 910, nutrientInterests: [assets/nutrients/water]}"},
     {"assets/animals/one.yaml", "AnimalEntity: {id: 907, animalInterests: [assets/animals/two]}"},
     {"assets/animals/two.yaml", "AnimalEntity: {id: 908, animalInterests: [assets/animals/one]}"},
     {"assets/animals/twice.yaml",
@@ -93,6 +97,32 @@ TEST_F(SpawnRulesTest, TheTreeMustOfferTheSeedAndTheLevel) {
     Seed("oak").growthLevel = 0;
     EXPECT_TRUE(rules_->CanSpawnForTree(&Seed("oak"), &Animal("owl")));  // level 1 admits a new tree
     EXPECT_FALSE(rules_->CanSpawnForTree(nullptr, &Animal("owl")));
+}
+
+TEST_F(SpawnRulesTest, ALikedNutrientMustHaveMoreThanItsShareOfTheTaps) {
+    AnimalEntity& thirsty = Animal("thirsty");
+    TreeData& pine = Seed("pine");
+    struct Case {
+        int water, light;
+        bool admitted;
+    };
+    // Fewer than a hundred taps count as a hundred.
+    for (const Case& c : {Case{30, 0, false}, Case{31, 0, true}, Case{60, 140, false}, Case{61, 139, true},
+                          Case{0, 0, false}}) {
+        pine.nutrientsDictionary.clear();
+        for (auto [path, count] :
+             {std::pair{"assets/nutrients/water", c.water}, {"assets/nutrients/light", c.light}}) {
+            auto copy = library_.Find<NutrientEntity>(path)->Clone<NutrientEntity>();
+            copy->SetCount(count);
+            pine.nutrientsDictionary[copy->name] = std::move(copy);
+        }
+        EXPECT_EQ(rules_->CanSpawnForTree(&pine, &thirsty), c.admitted)
+            << c.water << " of " << c.water + c.light;
+    }
+    pine.nutrientsDictionary.erase(library_.Find<NutrientEntity>("assets/nutrients/water")->name);
+    EXPECT_FALSE(rules_->CanSpawnForTree(&pine, &thirsty));  // a seed that takes no water
+    EXPECT_EQ(log_.Count(Engine::Log::Level::Error), 1);
+    log_.Clear();
 }
 
 TEST_F(SpawnRulesTest, TheDaysDrawIsTheSameAtEveryHourOfTheDay) {
