@@ -33,10 +33,15 @@
 #include "animals/spawning/animal_entity.h"
 #include "animals/spawning/animal_spawn_system.h"
 #include "animals/spawning/animal_spawner.h"
+#include "animals/visitors/animal_behaviour_trigger.h"
 #include "animals/visitors/animal_controller.h"
 #include "animals/visitors/animal_interaction_data.h"
 #include "animals/visitors/animal_interaction_target.h"
 #include "animals/visitors/hide_spot.h"
+#include "animals/visitors/interaction_manager.h"
+#include "animals/visitors/nodes/interaction_nodes.h"
+#include "animals/visitors/nodes/move_nodes.h"
+#include "animals/visitors/nodes/visitor_nodes.h"
 #include "engine/object/type_registry.h"
 
 namespace {
@@ -133,6 +138,23 @@ void RegisterVisitorTypes() {
     TypeRegistry::Add<AnimalController, Engine::Component>("AnimalController");
     TypeRegistry::Add<HideSpot, Engine::Component>("HideSpot");
     TypeRegistry::Add<HideSpotManager, Engine::Component>("HideSpotManager");
+    TypeRegistry::AddEnum<InteractionManager::InteractDirection>(
+        "InteractionManager.InteractDirection", {{"Centre", InteractionManager::InteractDirection::Centre},
+                                                 {"Left", InteractionManager::InteractDirection::Left},
+                                                 {"Right", InteractionManager::InteractDirection::Right}});
+    TypeRegistry::Add<InteractionManager, Engine::Component>("InteractionManager");
+    TypeRegistry::Add<AnimalBehaviourTrigger, Ostrello::FastBehaviour>("AnimalBehaviourTrigger");
+
+    TypeRegistry::Add<Move, Ostrello::LeafNode>("Move");
+    TypeRegistry::Add<MoveToExit, Move>("MoveToExit");
+    TypeRegistry::Add<MoveToHide, Move>("MoveToHide");
+    TypeRegistry::Add<PrepareInteraction, Ostrello::DecoratorNode>("PrepareInteraction");
+    TypeRegistry::Add<NotifyReady, Ostrello::LeafNode>("NotifyReady");
+    TypeRegistry::Add<BehaviourTriggerInteraction, Ostrello::LeafNode>("BehaviourTriggerInteraction");
+    TypeRegistry::Add<InteractionWait, Ostrello::LeafNode>("InteractionWait");
+    TypeRegistry::Add<InterruptableWait, Ostrello::Wait>("InterruptableWait");
+    TypeRegistry::Add<RandomHeuristicNode, Ostrello::DecoratorNode>("RandomHeuristicNode");
+    TypeRegistry::Add<SetMemory, Ostrello::LeafNode>("SetMemory");
 }
 
 }  // namespace

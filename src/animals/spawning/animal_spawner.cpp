@@ -92,7 +92,7 @@ Engine::Routine AnimalSpawner::SpawnUpdate() {
                 if (!tried) break;
             }
         }
-        AnimalSpawnSystem* rules = AnimalSpawnSystem::Instance();
+        AnimalSpawnSystem* rules = AnimalSpawnSystem::Existing();
         const float wait =
             rules ? rules->GetTimeTillNextSpawnCheck(Engine::World::Current().GetClock().LocalNow()) : 1.0f;
         co_await Engine::Seconds{wait};
@@ -101,7 +101,7 @@ Engine::Routine AnimalSpawner::SpawnUpdate() {
 
 Engine::Routine AnimalSpawner::TrySpawn(Engine::Ref<TreeController> tree, Candidates* mixedAnimals,
                                         Trees* uselessTrees) {
-    AnimalSpawnSystem* rules = AnimalSpawnSystem::Instance();
+    AnimalSpawnSystem* rules = AnimalSpawnSystem::Existing();
     if (!tree || !rules) co_return;
     auto candidate = std::find_if(
         mixedAnimals->begin(), mixedAnimals->end(), [&](const Engine::Ref<AnimalController>& each) {
@@ -186,6 +186,9 @@ AnimalController* AnimalSpawner::Spawn(AnimalController& animal, TreeController&
     if (sides && p.x > tree.GetTransform().Position().x)
         copy.GetTransform().SetRotation(Engine::Transform::RotationFromEuler({0, 180, 0}) *
                                         copy.GetTransform().Rotation());
+    // The newcomer weighs on the maps at once, so that another placed in this frame keeps off it.
+    for (const Engine::Ref<MovementMap>& each : MovementMap::MovementMaps())
+        if (each) each->weightUpdated = false;
     if (onAnimalSpawnEvent) onAnimalSpawnEvent->InvokeGlobal();
     return copy.GetComponent<AnimalController>();
 }

@@ -65,7 +65,7 @@ void AnimalController::OnCreated() {
 void AnimalController::OnStarted() {
     Component::OnStarted();
     // Visitors that fill the garden as the scene opens arrive unannounced.
-    const AnimalSpawnSystem* rules = AnimalSpawnSystem::Instance();
+    const AnimalSpawnSystem* rules = AnimalSpawnSystem::Existing();
     if (!notification || !rules || Engine::Time::TimeSinceSceneLoad() <= rules->spawnCheckInterval) return;
     notification->SetTitle("New Visitor");
     notification->Show();
@@ -91,7 +91,7 @@ Engine::Routine AnimalController::CheckExitConditions() {
 std::vector<TreeController*> AnimalController::OtherTrees() {
     std::vector<TreeController*> trees;
     AnimalEntity* species = ID();
-    AnimalSpawnSystem* rules = AnimalSpawnSystem::Instance();
+    AnimalSpawnSystem* rules = AnimalSpawnSystem::Existing();
     if (!species || !rules) return trees;
     GardenTrees::ForEachPlanted([&](TreeController& tree) {
         if (&tree == VisitingTree.Get() || !rules->CanSpawn(tree.data.Get(), species)) return;
@@ -140,6 +140,15 @@ void AnimalController::Captured() {
     }
     if (photoPromptObject) photoPromptObject->SetActive(false);
     onAnimalCaptured().Raise();
+}
+
+bool AnimalController::PrepareInteraction(AnimalInteractionData* interactionData) {
+    if (InteractionTarget) return true;
+    if (!interactionData || interactionData == previousInteraction.Get()) return false;
+    InteractionManager* manager = InteractionManager::Existing();
+    if (!manager || !manager->PrepareInteraction(*this, *interactionData, false)) return false;
+    previousInteraction = interactionData;
+    return true;
 }
 
 void AnimalController::RegisterInteraction(const std::string& animatorTrigger) {

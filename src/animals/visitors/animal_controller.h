@@ -5,6 +5,7 @@
 
 #include "animals/behaviour_tree/utility_machine.h"
 #include "animals/visitors/animal_interaction_target.h"
+#include "animals/visitors/interaction_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/object/ref.h"
 #include "engine/object/signal.h"
@@ -35,6 +36,9 @@ public:
     AnimalEntity* ID();
     /// The first photo of a locked species: unlocks it and tells the player.
     void Captured();
+    /// Whether the animal has an interaction to go to: the one it has, else a new meeting for
+    /// `interactionData`, which may not be the interaction it prepared last.
+    bool PrepareInteraction(AnimalInteractionData* interactionData);
     /// One more participant of the interaction target, which plays `animatorTrigger` and notes
     /// "Interacting" in memory when all are ready.
     void RegisterInteraction(const std::string& animatorTrigger);
@@ -49,6 +53,7 @@ public:
 
     Engine::Ref<TreeController> VisitingTree;
     Engine::Ref<AnimalInteractionTarget> InteractionTarget;
+    InteractionManager::InteractDirection InteractFrom = InteractionManager::InteractDirection::Centre;
     Engine::Ref<BaseAnimalMovement> AnimalMovement;
     bool Hiding = false;
     int value = 1;
