@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "base/string_hash.h"
@@ -21,6 +18,7 @@
 #include "garden/registration.h"
 #include "garden/tree/tree_controller.h"
 #include "services/registration.h"
+#include "support/shipped_content.h"
 
 namespace {
 
@@ -34,20 +32,10 @@ protected:
         Ostrello::RegisterServicesTypes();
         RegisterGardenTypes();
         Engine::AddEngineImporters(library_);
-        Engine::ContentFiles files;
-        const std::filesystem::path content = AMBERGROVE_SOURCE_DIR "/content";
-        for (const char* folder :
-             {"assets/trees", "assets/garden", "templates/trees", "art/trees", "shaders", "assets/nutrients",
-              "templates/nutrients", "art/nutrients", "assets/upgrades", "art/upgrades", "assets/scores"}) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
-                if (!entry.is_regular_file()) continue;
-                std::ifstream file(entry.path(), std::ios::binary);
-                std::ostringstream bytes;
-                bytes << file.rdbuf();
-                files[std::filesystem::relative(entry.path(), content).generic_string()] = bytes.str();
-            }
-        }
-        library_.Load(files);
+        library_.Load(Testing::ShippedContent(
+            AMBERGROVE_SOURCE_DIR "/content",
+            {"assets/trees", "assets/garden", "templates/trees", "art/trees", "shaders", "assets/nutrients",
+             "templates/nutrients", "art/nutrients", "assets/upgrades", "art/upgrades", "assets/scores"}));
         EXPECT_EQ(library_.ErrorCount(), 0);
     }
 

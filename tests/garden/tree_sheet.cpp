@@ -7,19 +7,14 @@
 // Every tree is fed as a player who taps the four nutrients alike: a quarter share each.
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/registration.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/graphics_context.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/render_texture.h"
-#include "engine/registration.h"
-#include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/scene/cloner.h"
 #include "engine/scene/transform.h"
@@ -27,7 +22,8 @@
 #include "garden/model/tree_data.h"
 #include "garden/tree/growth_controller.h"
 #include "garden/tree/tree_controller.h"
-#include "platform/clock.h"
+#include "support/sheet_image.h"
+#include "support/sheet_tool.h"
 
 namespace {
 
@@ -39,44 +35,14 @@ constexpr int CellHeight = 260;
 constexpr float CellWorldHeight = 13;  // units a cell shows, the same for every level
 constexpr int Gap = 6;                 // pixels between levels
 
-void Blit(const Engine::Image& cell, Engine::Image& sheet, int left, int top) {
-    for (int y = 0; y < cell.height; ++y) {
-        for (int x = 0; x < cell.width; ++x) {
-            auto to = (static_cast<std::size_t>(top + y) * static_cast<std::size_t>(sheet.width) +
-                       static_cast<std::size_t>(left + x)) *
-                      static_cast<std::size_t>(sheet.channels);
-            auto from = (static_cast<std::size_t>(y) * static_cast<std::size_t>(cell.width) +
-                         static_cast<std::size_t>(x)) *
-                        static_cast<std::size_t>(cell.channels);
-            for (int c = 0; c < 3; ++c)
-                sheet.pixels[to + static_cast<std::size_t>(c)] =
-                    cell.pixels[from + static_cast<std::size_t>(c)];
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [CONTENT_FOLDER]\n", argv[0]);
-        return 2;
-    }
-    std::string contentFolder = argc > 2 ? argv[2] : "content";
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::unique_ptr<Engine::GraphicsDevice> device = Engine::GraphicsDevice::Create(
-        {.windowSize = {CellWidth, CellHeight}, .visible = false, .vsync = false});
-    if (!device) return 1;
-
-    Ambergrove::RegisterEverything();
-    Engine::ManualClock clock({Engine::TimeSpan::TicksPerSecond * 1'000'000, Engine::DateTimeKind::Utc});
-    auto world = std::make_unique<Engine::World>(clock);
+    Testing::SheetTool tool;
+    if (!tool.Start(argc, argv, {CellWidth, CellHeight}, 1)) return argc < 2 ? 2 : 1;
+    Engine::World* world = tool.world.get();
+    Engine::ContentLibrary* library = tool.library.get();
     Engine::Scene& scene = world->CreateScene("Sheet");
-    Engine::GraphicsContext::Current().device = device.get();
-    Engine::GraphicsContext::Current().artScale = 1;
-    auto library = std::make_unique<Engine::ContentLibrary>();
-    Engine::AddEngineImporters(*library);
-    library->LoadFolder(contentFolder);
 
     Engine::RenderTexture target;
     target.width = CellWidth;
@@ -119,13 +85,13 @@ int main(int argc, char** argv) {
                     growth->seed->SetActive(false);
                 Engine::RenderSystem::Current().DrawFrame();
                 int column = static_cast<int>(level * Plantings.size() + planting);
-                Blit(target.ReadPixels(), sheet, column * CellWidth + static_cast<int>(level) * Gap,
-                     static_cast<int>(row) * CellHeight);
+                Testing::Blit(target.ReadPixels(), sheet, column * CellWidth + static_cast<int>(level) * Gap,
+                              static_cast<int>(row) * CellHeight);
                 world->DestroyImmediate(tree.GetSceneObject());
             }
         }
     }
-    if (!Engine::WritePngFile(sheet, argv[1])) return 1;
-    world.reset();
+    if (!Engine::WritePngFile(sheet, tool.output)) return 1;
+    tool.world.reset();
     return failures == 0 ? 0 : 1;
 }
