@@ -157,7 +157,10 @@ TEST_F(SensorTest, AGlobalSensorAnswersAnyAgentWhileItLives) {
     EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "already has a Global Sensor"));
     EXPECT_EQ(Ostrello::GlobalSensor::GetSensor(birds), &lookout);
 
+    // The two at equal distance are met in turn, since physics reports one step's contacts in no
+    // set order: the first met wins the tie.
     Identification& first = Visitor("First", {2, 0, 0});
+    Physics();
     Identification& tie = Visitor("Tie", {-2, 0, 0});
     Identification& gone = Visitor("Gone", {0.5f, 0, 0});
     Physics();

@@ -138,8 +138,12 @@ TEST_F(TargetingTest, WanderSendsTheMoverSomewhereAroundTheWorldOrigin) {
 
 TEST_F(TargetingTest, TheTargeterAimsEveryTargeterAtTheNearestInterestNeverItself) {
     auto& lookout = Placed<Ostrello::GlobalSensor>("templates/lookout");
+    // One body a step, so the sensor meets them in this order: what physics reports within one
+    // step comes in no set order, and the tie below goes to the first met.
     Engine::SceneObject& gone = Body("Gone", {1, 0, 0}, "entities/wren");
+    Step(2, 0.02);
     Engine::SceneObject& tie = Body("Tie", {3, 0, 0}, "entities/wren");
+    Step(2, 0.02);
     Body("TieToo", {-3, 0, 0}, "entities/wren");
     Body("Far", {6, 0, 0}, "entities/fox");
     UtilityMachine& hunter = Hunter("ai/memory-tree", {0, 0, 0}, [&](UtilityMachine& machine) {
