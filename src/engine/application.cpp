@@ -126,10 +126,12 @@ UrlOpener& Application::GetUrlOpener() {
     return *urlOpener_;
 }
 
+std::string_view Application::Version() { return AMBERGROVE_VERSION_TEXT; }
+
 const DeviceIdentity& Application::Identity() {
     if (!identity_)
         identity_ = std::make_unique<DeviceIdentity>(
-            DeviceIdentity::Load(folders_.Data(), "ambergrove", AMBERGROVE_VERSION_TEXT));
+            DeviceIdentity::Load(folders_.Data(), "ambergrove", std::string(Version())));
     return *identity_;
 }
 

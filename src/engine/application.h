@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/maths.h"
 #include "engine/audio/audio_device.h"
@@ -50,6 +51,8 @@ public:
 
     static Application& Current();
     static Application* CurrentOrNull() { return current_; }
+    /// The game's version, as its build names it ("0.1.0").
+    static std::string_view Version();
 
     /// Loads the content, runs the start-up hooks and loads the first scene; false when there was
     /// no content to load.
