@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/object/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/task.h"
+#include "extras/tutorials/guided_tutorial_manager.h"
+
+namespace Engine {
+class Button;
+class Transform;
+}  // namespace Engine
+
+namespace Ostrello {
+class PopupBuilder;
+}
+
+/// Marks an interface element that takes part in a guided tutorial step. When its key is shown it
+/// lifts itself above the overlay's dimming, lets the manager point at it, and counts the player's
+/// presses; enough of them show the next key. When another key is shown it goes back where it was
+/// and marks its key done, so that a chain started again skips it.
+class TutorialButton : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<TutorialButton>& type);
+
+    /// The stored flag of the series, or of this key when there is no series, is 1.
+    bool Completed() const;
+    /// Reacts to a shown key; scenarios call it directly for elements they add while a key shows.
+    void OnShowTutorial(const std::string& shownKey);
+    /// Counts a press of the lifted element.
+    void OnClick();
+
+    bool hideBeforeTutorial = false;
+    bool highlightDuringTutorial = true;
+    float delayBeforeHighlight = 0;  // seconds of real time
+    Engine::Ref<Engine::Button> button;
+    GuidedTutorialManager::ArrowDirection arrowDirection = GuidedTutorialManager::ArrowDirection::Auto;
+    Engine::Ref<Engine::Transform> arrowTarget;
+    int clickAmount = 1;
+    std::string tutorialSeriesPrefsKey;
+    std::string tutorialKey;
+    std::string nextTutorialKey;
+    Engine::Ref<Ostrello::PopupBuilder> tutorialPopup;
+
+    // While lifted: where the element came from, and its place there before the step began.
+    Engine::Ref<Engine::Transform> originalParent;
+    int originalSiblingIndex = 0;
+    int clickedAmount = 0;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    /// Waits two frames for layouts to settle, then highlights, unless a later key has been shown.
+    static Engine::Task LiftAfterLayout(Engine::Ref<TutorialButton> self, std::uint64_t shown);
+    void Highlight();
+    void Restore();
+    /// The element's place in its parent with the siblings lifted before it put back.
+    int PlaceBeforeStep() const;
+    /// How many other elements from this one's parent are lifted out of it and stood before it.
+    int LiftedBefore(int place) const;
+    void SetParentLayout(bool enabled) const;
+
+    int clickListener_ = 0;
+};
