@@ -6,9 +6,12 @@
 #include "extras/cameras/camera_hub.h"
 #include "extras/cameras/screen_grab.h"
 #include "extras/cameras/swipe_pad.h"
+#include "extras/onboarding/tutorial.h"
+#include "extras/onboarding/tutorial_controller.h"
 #include "extras/onboarding/tutorial_event.h"
 #include "extras/tutorials/guided_tutorial_manager.h"
 #include "extras/tutorials/tutorial_button.h"
+#include "foundation/ui/display_listener.h"
 
 void RegisterExtrasTypes() {
     using Engine::Component;
@@ -29,4 +32,13 @@ void RegisterExtrasTypes() {
     TypeRegistry::Add<GuidedTutorialManager, Component>("GuidedTutorialManager");
     TypeRegistry::Add<TutorialButton, Component>("TutorialButton");
     TypeRegistry::Add<Ostrello::TutorialEvent, Component>("TutorialEvent");
+
+    TypeRegistry::Add<Ostrello::Tutorial, Ostrello::Key>("Tutorial");
+    TypeRegistry::Add<Ostrello::TutorialController, Ostrello::BaseDisplayListener<bool>>(
+        "TutorialController");
+    TypeRegistry::Add<Ostrello::TutorialEnableController, Ostrello::TutorialController>(
+        "TutorialEnableController");
+    TypeRegistry::Add<Ostrello::TutorialPrompt, Ostrello::TutorialController>("TutorialPrompt");
+    TypeRegistry::Add<Ostrello::TutorialConditionalController, Ostrello::TutorialController>(
+        "TutorialConditionalController");
 }
