@@ -11,6 +11,12 @@
 #include "extras/onboarding/tutorial_event.h"
 #include "extras/tutorials/guided_tutorial_manager.h"
 #include "extras/tutorials/tutorial_button.h"
+#include "extras/utilities/absolute_constraint.h"
+#include "extras/utilities/particle_utilities.h"
+#include "extras/utilities/pool_warmer.h"
+#include "extras/utilities/sprite_shadow.h"
+#include "extras/utilities/toggle_prefs_control.h"
+#include "extras/utilities/version_number.h"
 #include "foundation/ui/display_listener.h"
 
 void RegisterExtrasTypes() {
@@ -41,4 +47,12 @@ void RegisterExtrasTypes() {
     TypeRegistry::Add<Ostrello::TutorialPrompt, Ostrello::TutorialController>("TutorialPrompt");
     TypeRegistry::Add<Ostrello::TutorialConditionalController, Ostrello::TutorialController>(
         "TutorialConditionalController");
+
+    TypeRegistry::Add<ParticleSystemEmitAudio, Component>("ParticleSystemEmitAudio");
+    TypeRegistry::Add<ParticleSystemTimeWindow, Component>("ParticleSystemTimeWindow");
+    TypeRegistry::Add<PoolWarmer, Component>("PoolWarmer");
+    TypeRegistry::Add<SpriteShadow, Component>("SpriteShadow");
+    TypeRegistry::Add<TogglePrefsControl, Component>("TogglePrefsControl");
+    TypeRegistry::Add<AbsoluteConstraint, Component>("AbsoluteConstraint");
+    TypeRegistry::Add<VersionNumber, Component>("VersionNumber");
 }
