@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "extras/cameras/screen_grab.h"
 #include "extras/registration.h"
+#include "foundation/registration.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -34,6 +35,7 @@ public:
 protected:
     Backdrop() : clock_({0, Engine::DateTimeKind::Utc}) {
         Engine::RegisterEngineTypes();
+        Ostrello::RegisterFoundationTypes();
         RegisterExtrasTypes();
         world_ = std::make_unique<Engine::World>(clock_);
         scene_ = &world_->CreateScene("Backdrop");
