@@ -29,7 +29,9 @@ struct GraphicsContext {
     PropertyTable globals;
     /// Pixels per unit of the 1080 x 1920 layout that the art is drawn for.
     float artScale = 0.5f;
-    /// Bumped whenever `artScale` changes enough that vector art must be drawn again.
+    /// The share of `artScale` at which vector art is drawn: the quality level's (`QualitySettings`).
+    float textureScale = 1;
+    /// Bumped whenever `artScale` or `textureScale` changes enough that vector art must be drawn again.
     int artGeneration = 0;
 
     /// The scene's light maps, which renderers index (`Renderer::lightmapIndex`). Materials without a

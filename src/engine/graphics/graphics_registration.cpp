@@ -2,6 +2,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/immediate_gui.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -43,6 +44,7 @@ void RegisterGraphicsTypes() {
     TypeRegistry::AddEnum<TextAlignment>(
         "TextAlignment",
         {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Centre}, {"Right", TextAlignment::Right}});
+    TypeRegistry::AddRecord<GuiStyle>("GuiStyle");
     TypeRegistry::AddRecord<MaterialFloat>("MaterialFloat");
     TypeRegistry::AddRecord<MaterialColor>("MaterialColor");
     TypeRegistry::AddRecord<MaterialTexture>("MaterialTexture");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/graphics/material.h"
@@ -13,14 +14,70 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/window/screen.h"
 
 namespace Engine {
+
+namespace {
+
+/// Gives the screen another size for as long as it lives.
+class ScreenSizeOverride {
+public:
+    ScreenSizeOverride(ScreenState& screen, Vector2Int size) : screen_(screen), kept_(screen.size) {
+        screen.size = size;
+    }
+    ~ScreenSizeOverride() { screen_.size = kept_; }
+    ScreenSizeOverride(const ScreenSizeOverride&) = delete;
+    ScreenSizeOverride& operator=(const ScreenSizeOverride&) = delete;
+
+private:
+    ScreenState& screen_;
+    Vector2Int kept_;
+};
+
+}  // namespace
 
 RenderSystem& RenderSystem::Current() { return World::Current().RunStatic<RenderSystem>(); }
 
 void RenderSystem::OnDraw() {
     if (drawEveryFrame) DrawFrame();
+    SaveCaptures();
     frameMeshes_.clear();
+}
+
+void RenderSystem::CaptureScreenshot(const std::filesystem::path& file, int superSize) {
+    captures_.push_back({file, std::max(superSize, 1)});
+}
+
+void RenderSystem::SaveCaptures() {
+    if (captures_.empty()) return;
+    GraphicsDevice* device = GraphicsContext::Current().device;
+    ScreenState& screen = Screen::State();
+    const Vector2Int size = screen.size;
+    const int drawCalls = drawCalls_;
+    for (const Capture& capture : captures_) {
+        if (!device) {
+            Log::Error("{}: there is no screen to capture", capture.file.string());
+            continue;
+        }
+        // Drawn as if the screen were that much larger, so that cameras, the interface and its
+        // text are all laid out at the capture's size rather than stretched.
+        Vector2Int pixels = size * capture.superSize;
+        RenderTarget target(*device, pixels, device->Samples());
+        {
+            ScreenSizeOverride larger(screen, pixels);
+            DrawFrame(&target);
+        }
+        WritePngFile(target.ReadPixels(PixelFormat::Rgb8), capture.file);
+    }
+    captures_.clear();
+    drawCalls_ = drawCalls;
+}
+
+void RenderSystem::AddOverlay(OverlayPainter& overlay) {
+    auto after = std::find_if(overlays_.begin(), overlays_.end(),
+                              [&](const OverlayPainter* other) { return other->Layer() > overlay.Layer(); });
+    overlays_.insert(after, &overlay);
 }
 
 void RenderSystem::DrawMesh(Mesh& mesh, const Matrix4& transform, Material* material, int layer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -17,11 +18,13 @@ class Renderer;
 struct DrawContext;
 class RenderTarget;
 
-/// Something drawn over all cameras, as the interface is.
+/// Something drawn over all cameras, as the interface is. Overlays paint from low `Layer` to high,
+/// those of one layer in the order they were added.
 class OverlayPainter {
 public:
     virtual ~OverlayPainter() = default;
     virtual void Paint(GraphicsDevice& device) = 0;
+    virtual int Layer() const { return 0; }
 };
 
 /// Something that adds world-space draws for each camera beside the renderers, as the
@@ -44,6 +47,9 @@ public:
     void DrawFrame(RenderTarget* screen = nullptr);
     /// Draws one camera into its target (or the window).
     void RenderCamera(Camera& camera);
+    /// Saves the screen as a PNG file once this frame is drawn, drawn again at `superSize` times
+    /// its pixels; a file that cannot be written, or a run without a device, is logged as an error.
+    void CaptureScreenshot(const std::filesystem::path& file, int superSize = 1);
 
     void AddRenderer(Renderer& renderer) { renderers_.push_back(&renderer); }
     void RemoveRenderer(Renderer& renderer) { std::erase(renderers_, &renderer); }
@@ -51,7 +57,7 @@ public:
     void RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
     void AddWorldPainter(WorldPainter& painter) { worldPainters_.push_back(&painter); }
     void RemoveWorldPainter(WorldPainter& painter) { std::erase(worldPainters_, &painter); }
-    void AddOverlay(OverlayPainter& overlay) { overlays_.push_back(&overlay); }
+    void AddOverlay(OverlayPainter& overlay);
     void RemoveOverlay(OverlayPainter& overlay) { std::erase(overlays_, &overlay); }
     /// Draws `mesh` with `material` (null: the default) in this frame's drawing alone, for the cameras
     /// whose culling mask holds `layer`.
@@ -69,10 +75,16 @@ private:
         Ref<Material> material;
         int layer;
     };
+    struct Capture {
+        std::filesystem::path file;
+        int superSize;
+    };
     void DrawFrameMeshes(DrawContext& draw);
+    void SaveCaptures();
 
     std::vector<Renderer*> renderers_;
     std::vector<FrameMesh> frameMeshes_;  // cleared after each frame's drawing
+    std::vector<Capture> captures_;       // saved after each frame's drawing
     std::vector<Camera*> cameras_;
     // Copies walked while drawing, kept so that a steady frame does not allocate; one list of
     // renderers per camera being drawn, since a renderer may draw another camera.

@@ -103,8 +103,9 @@ const Texture* Texture2D::GpuTexture() {
     options.filter = filterMode;
     options.mipmaps = mipmaps;
     if (vector_) {
-        Vector2Int pixels(std::max(1, static_cast<int>(std::lround(size_.x * context.artScale))),
-                          std::max(1, static_cast<int>(std::lround(size_.y * context.artScale))));
+        float scale = context.artScale * context.textureScale;
+        Vector2Int pixels(std::max(1, static_cast<int>(std::lround(size_.x * scale))),
+                          std::max(1, static_cast<int>(std::lround(size_.y * scale))));
         texture_ = std::make_unique<Texture>(
             Texture::FromSvg(*context.device, Bytes(bytes_), ContentPath(), pixels, options));
         artGeneration_ = context.artGeneration;

@@ -8,9 +8,11 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
+#include "engine/graphics/immediate_gui.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/quality_settings.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
@@ -20,7 +22,11 @@
 #include "engine/graphics/texture_2d.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/graphics/virtual_camera.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/transform.h"
+#include "engine/window/screen.h"
+#include "platform/file_io.h"
+#include "platform/temporary_folder.h"
 
 namespace {
 
@@ -395,6 +401,87 @@ TEST_F(Drawing, TextInTheWorldIsDrawnAnchoredOnItsObject) {
     EXPECT_GT(bounds.Size().x, 0.8f);
     sign.text.clear();
     EXPECT_LT(ink().z, 0);
+}
+
+TEST_F(Drawing, QualityLevelsDrawTheArtAtTheirShareOfTheResolution) {
+    auto sprite = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
+    Engine::QualitySettings& quality = Engine::QualitySettings::Current();
+    const int highest = static_cast<int>(Engine::QualitySettings::Levels().size()) - 1;
+    EXPECT_EQ(quality.GetQualityLevel(), highest) << "a run starts at the best";
+    const int full = sprite->GpuTexture()->Size().x;
+    quality.SetQualityLevel(0);
+    EXPECT_EQ(sprite->GpuTexture()->Size().x, full / 2);
+    EXPECT_THROW(quality.SetQualityLevel(highest + 1), std::out_of_range);
+    EXPECT_THROW(quality.SetQualityLevel(-1), std::out_of_range);
+    EXPECT_EQ(quality.GetQualityLevel(), 0);
+    quality.SetQualityLevel(highest);
+    EXPECT_EQ(sprite->GpuTexture()->Size().x, full);
+}
+
+TEST_F(Drawing, AScreenshotIsTheFrameDrawnAgainAtItsSizeMultiple) {
+    Testing::TemporaryFolder folder;
+    auto sprite = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
+    AddSprite("Red", *sprite);  // the middle half of the screen
+    camera_->targetTexture = nullptr;
+    Engine::Screen::State().size = {16, 16};
+    Engine::RenderSystem& system = Engine::RenderSystem::Current();
+    system.drawEveryFrame = false;
+    system.CaptureScreenshot(folder / "shot.png", 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png")) << "saved once the frame is drawn";
+    system.OnDraw();
+    Engine::FileResult file = Engine::ReadFile(folder / "shot.png");
+    std::optional<Engine::Image> shot = Engine::DecodePicture(
+        {reinterpret_cast<const std::uint8_t*>(file.contents.data()), file.contents.size()}, "shot.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 32);
+    EXPECT_EQ(shot->height, 32);
+    EXPECT_TRUE(Testing::Near(shot->Pixel(16, 16), Testing::red));
+    EXPECT_TRUE(Testing::Near(shot->Pixel(2, 2), Testing::black));
+    EXPECT_EQ(Engine::Screen::State().size, Engine::Vector2Int(16, 16));
+
+    Engine::GraphicsContext::Current().device = nullptr;
+    system.CaptureScreenshot(folder / "none.png");
+    system.OnDraw();
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.png"));
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "there is no screen to capture"));
+    Engine::GraphicsContext::Current().device = &Device();
+}
+
+/// Writes one label in one colour across the top half of the screen.
+struct LabelPainter : Engine::IGuiPainter {
+    explicit LabelPainter(Engine::Color color) { style.textColor = color; }
+    virtual ~LabelPainter() = default;
+    void OnGui(Engine::ImmediateGui& gui) override { gui.Label({0, 0, 64, 32}, "WWW", style); }
+    Engine::GuiStyle style{20};
+};
+
+TEST_F(Drawing, LabelsAreDrawnFromTheTopLeftAndLowerDepthsCoverHigherOnes) {
+    camera_->targetTexture = nullptr;
+    Engine::Screen::State().size = {64, 64};
+    LabelPainter red(Engine::Color{1, 0, 0, 1});
+    LabelPainter white(Engine::Color::White);
+    Engine::ImmediateGui& gui = Engine::ImmediateGui::Current();
+    gui.Add(red, 0);
+    gui.Add(white, 2);
+    Engine::RenderTarget target(Device(), {64, 64});
+    Engine::RenderSystem::Current().DrawFrame(&target);
+    Engine::Image image = target.ReadPixels();
+    float redInk = 0, greenInk = 0, lowerInk = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            Engine::Vector4 pixel = image.Pixel(x, y);
+            (y < 32 ? redInk : lowerInk) += pixel.r;
+            greenInk += pixel.g;
+        }
+    EXPECT_GT(redInk, 20) << "the label was drawn";
+    EXPECT_EQ(lowerInk, 0) << "inside its rectangle, counted from the top";
+    EXPECT_LT(greenInk, redInk / 2) << "the white label lies under the red one";
+
+    gui.Remove(red);
+    gui.Remove(white);
+    Engine::RenderSystem::Current().DrawFrame(&target);
+    image = target.ReadPixels();
+    EXPECT_TRUE(Testing::Near(image.Pixel(8, 16), Testing::black));
 }
 
 }  // namespace
