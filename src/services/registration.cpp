@@ -67,11 +67,14 @@
 #include "services/settings/application_utilities.h"
 #include "services/settings/constant_movement.h"
 #include "services/settings/fps_control.h"
+#include "services/settings/fps_counter.h"
 #include "services/settings/lightmap_settings_control.h"
 #include "services/settings/memory_management.h"
 #include "services/settings/preference_control.h"
 #include "services/settings/preference_filter.h"
+#include "services/settings/quality_control.h"
 #include "services/settings/safe_area_canvas.h"
+#include "services/settings/screen_record.h"
 #include "services/settings/specific_objects.h"
 #include "services/spawning/destroy.h"
 #include "services/spawning/poolable_effects.h"
@@ -178,6 +181,7 @@ void RegisterServicesTypes() {
         "ApplicationUtilities.OrientationSetting");
     TypeRegistry::Add<ApplicationUtilities, Engine::Asset>("ApplicationUtilities");
     TypeRegistry::Add<FPSControl, Engine::Component>("FPSControl");
+    TypeRegistry::Add<QualityControl, Engine::Component>("QualityControl");
     TypeRegistry::Add<SafeAreaCanvas, Engine::Component>("SafeAreaCanvas");
     TypeRegistry::Add<SafeAreaDebug, Engine::Component>("SafeAreaDebug");
     TypeRegistry::Add<PreferenceControl, Key>("PreferenceControl");
@@ -191,6 +195,8 @@ void RegisterServicesTypes() {
     TypeRegistry::Add<PlatformSpecificObject, Engine::Component>("PlatformSpecificObject");
     TypeRegistry::Add<EnvironmentSpecificObject, Engine::Component>("EnvironmentSpecificObject");
     TypeRegistry::Add<ConstantMovement, Engine::Component>("ConstantMovement");
+    TypeRegistry::Add<ScreenRecord, Engine::Component>("ScreenRecord");
+    TypeRegistry::Add<FPSCounter, Engine::Component>("FPSCounter");
 
     TypeRegistry::Add<Timer, Engine::Asset>("Timer");
     TypeRegistry::Add<Stopwatch, Engine::Asset>("Stopwatch");

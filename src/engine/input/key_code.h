@@ -28,6 +28,7 @@ enum class KeyCode : std::uint16_t {
     Alpha9 = Alpha0 + 9,
     A,
     D = A + 3,
+    R = A + 17,
     S = A + 18,
     W = A + 22,
     Z = A + 25,

@@ -7,10 +7,12 @@
 
 #include "engine/device.h"
 #include "engine/graphics/graphics_context.h"
+#include "engine/graphics/quality_settings.h"
 #include "engine/graphics/texture_2d.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
@@ -24,6 +26,7 @@
 #include "services/settings/memory_management.h"
 #include "services/settings/preference_control.h"
 #include "services/settings/preference_filter.h"
+#include "services/settings/quality_control.h"
 #include "services/settings/safe_area_canvas.h"
 #include "services/settings/specific_objects.h"
 
@@ -353,6 +356,60 @@ TEST_F(SettingsTest, SafeAreaDebugLeavesTheRunningGame) {
     object.AddComponent<Ostrello::SafeAreaDebug>();
     Step();
     EXPECT_EQ(object.GetComponent<Ostrello::SafeAreaDebug>(), nullptr);
+}
+
+TEST_F(SettingsTest, QualityIsRememberedAndChangesAFrameAfterItsWarning) {
+    Engine::QualitySettings& quality = Engine::QualitySettings::Current();
+    SetInt("Quality", 1);
+    Engine::SceneObject& object = Create("Quality");
+    object.SetActive(false);
+    auto& slider = object.AddComponent<Engine::Slider>();
+    slider.maxValue = 2;
+    auto& toggle = object.AddComponent<Engine::Toggle>();
+    toggle.SetIsOnWithoutNotify(true);
+    int changes = 0;
+    slider.onValueChanged.AddListener([&](float) { ++changes; });
+    toggle.onValueChanged.AddListener([&](bool) { ++changes; });
+    auto& control = object.AddComponent<Ostrello::QualityControl>();
+    int warnings = 0;
+    control.onPreApply.AddListener([&] { ++warnings; });
+    object.SetActive(true);
+    EXPECT_EQ(quality.GetQualityLevel(), 1) << "the stored level at once";
+    EXPECT_EQ(slider.Value(), 1);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(changes, 0);
+
+    quality.SetQualityLevel(0);
+    control.SetDesiredValue(2.7f);
+    EXPECT_EQ(GetInt("Quality"), 1) << "nothing applied yet";
+    control.ApplyDesiredValue();
+    EXPECT_EQ(GetInt("Quality"), 2);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(quality.GetQualityLevel(), 0);
+    Step();
+    EXPECT_EQ(quality.GetQualityLevel(), 2);
+
+    control.ToggleLowQuality(true);
+    Step();
+    EXPECT_EQ(quality.GetQualityLevel(), 0);
+    control.ToggleHighQuality(true);
+    Step();
+    EXPECT_EQ(quality.GetQualityLevel(), 2);
+    EXPECT_EQ(warnings, 3);
+
+    object.SetActive(false);
+    control.ToggleHighQuality(false);
+    Step();
+    EXPECT_EQ(GetInt("Quality"), 2) << "switched off, it neither stores nor applies";
+    EXPECT_EQ(quality.GetQualityLevel(), 2);
+}
+
+TEST_F(SettingsTest, AQualityLevelTheEngineLacksIsReported) {
+    SetInt("Quality", 9);
+    Place<Ostrello::QualityControl>();
+    Step();
+    EXPECT_TRUE(log_.Contains(Level::Error, "There is no quality level 9"));
+    EXPECT_EQ(Engine::QualitySettings::Current().GetQualityLevel(), 2);
 }
 
 }  // namespace
