@@ -9,6 +9,7 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/shader.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sorting_layers.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -45,6 +46,8 @@ void RegisterGraphicsTypes() {
         "TextAlignment",
         {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Centre}, {"Right", TextAlignment::Right}});
     TypeRegistry::AddRecord<GuiStyle>("GuiStyle");
+    TypeRegistry::AddRecord<BoneWeight>("BoneWeight");
+    TypeRegistry::AddRecord<BindPose>("BindPose");
     TypeRegistry::AddRecord<MaterialFloat>("MaterialFloat");
     TypeRegistry::AddRecord<MaterialColor>("MaterialColor");
     TypeRegistry::AddRecord<MaterialTexture>("MaterialTexture");
@@ -62,6 +65,7 @@ void RegisterGraphicsTypes() {
     TypeRegistry::Add<SpriteRenderer, Renderer>("SpriteRenderer");
     TypeRegistry::Add<MeshFilter, Component>("MeshFilter");
     TypeRegistry::Add<MeshRenderer, Renderer>("MeshRenderer");
+    TypeRegistry::Add<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer");
     TypeRegistry::Add<TrailRenderer, Renderer>("TrailRenderer");
     TypeRegistry::Add<TextMesh, Renderer>("TextMesh");
     TypeRegistry::Add<VirtualCamera, Component>("VirtualCamera");

@@ -1,10 +1,35 @@
 #include "engine/graphics/mesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "base/log.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/render/mesh_buffer.h"
 
 namespace Engine {
+
+void BoneWeight::Describe(TypeBuilder<BoneWeight>& type) {
+    type.Field("boneIndex0", &BoneWeight::boneIndex0)
+        .Field("boneIndex1", &BoneWeight::boneIndex1)
+        .Field("boneIndex2", &BoneWeight::boneIndex2)
+        .Field("boneIndex3", &BoneWeight::boneIndex3)
+        .Field("weight0", &BoneWeight::weight0)
+        .Field("weight1", &BoneWeight::weight1)
+        .Field("weight2", &BoneWeight::weight2)
+        .Field("weight3", &BoneWeight::weight3);
+}
+
+void BindPose::Describe(TypeBuilder<BindPose>& type) {
+    type.Field("position", &BindPose::position)
+        .Field("rotation", &BindPose::rotation)
+        .Field("scale", &BindPose::scale);
+}
+
+Matrix4 BindPose::Inverse() const {
+    Matrix4 placement =
+        glm::translate(Matrix4(1), position) * glm::mat4_cast(rotation) * glm::scale(Matrix4(1), scale);
+    return glm::inverse(placement);
+}
 
 void Mesh::Describe(TypeBuilder<Mesh>& type) {
     type.Field("vertices", &Mesh::vertices)
@@ -12,7 +37,9 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) {
         .Field("normals", &Mesh::normals)
         .Field("colors", &Mesh::colors)
         .Field("uv", &Mesh::uv)
-        .Field("uv2", &Mesh::uv2);
+        .Field("uv2", &Mesh::uv2)
+        .Field("boneWeights", &Mesh::boneWeights)
+        .Field("bindposes", &Mesh::bindposes);
 }
 
 Mesh::Mesh() = default;
@@ -39,6 +66,8 @@ void Mesh::Clear() {
     colors.clear();
     uv.clear();
     uv2.clear();
+    boneWeights.clear();
+    bindposes.clear();
     MarkChanged();
 }
 
@@ -77,6 +106,8 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances) {
     colors = std::move(newColors);
     uv = std::move(newUv);
     uv2 = std::move(newUv2);
+    boneWeights.clear();  // what is merged stays where it was put
+    bindposes.clear();
     RecalculateBounds();
     MarkChanged();
 }

@@ -21,6 +21,32 @@ struct CombineInstance {
     Matrix4 transform{1};
 };
 
+/// How one vertex follows the bones of a skinned renderer: up to four of them, by their index in
+/// its `bones`, with weights that add up to 1.
+struct BoneWeight {
+    static void Describe(TypeBuilder<BoneWeight>& type);
+    int boneIndex0 = 0;
+    int boneIndex1 = 0;
+    int boneIndex2 = 0;
+    int boneIndex3 = 0;
+    float weight0 = 0;
+    float weight1 = 0;
+    float weight2 = 0;
+    float weight3 = 0;
+};
+
+/// Where a bone stood in the mesh's space when the mesh was shaped around it: the vertices follow
+/// the bone's moves away from this placement.
+struct BindPose {
+    static void Describe(TypeBuilder<BindPose>& type);
+    /// From the mesh's space into the bone's space at rest.
+    Matrix4 Inverse() const;
+
+    Vector3 position{0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1};
+};
+
 /// Triangles with positions, normals, colours and two sets of texture coordinates. Code that
 /// builds geometry every frame writes the lists and calls `MarkChanged`; the device copy follows.
 class Mesh : public Asset {
@@ -47,6 +73,10 @@ public:
     std::vector<Color> colors;
     std::vector<Vector2> uv;
     std::vector<Vector2> uv2;
+    /// One per vertex when the mesh is skinned; none for a rigid mesh.
+    std::vector<BoneWeight> boneWeights;
+    /// One per bone of the skinned renderers that draw it.
+    std::vector<BindPose> bindposes;
 
 private:
     Bounds bounds_;

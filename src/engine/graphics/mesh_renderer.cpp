@@ -31,18 +31,7 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
 Bounds MeshRenderer::GetBounds() {
     MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter) return Renderer::GetBounds();
-    const Bounds& local = filter->GetMesh().GetBounds();
-    const Matrix4& matrix = GetTransform().LocalToWorldMatrix();
-    Vector3 min(std::numeric_limits<float>::max());
-    Vector3 max(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        Vector3 point(corner & 1 ? local.Max().x : local.Min().x, corner & 2 ? local.Max().y : local.Min().y,
-                      corner & 4 ? local.Max().z : local.Min().z);
-        Vector3 world(matrix * Vector4(point, 1));
-        min = glm::min(min, world);
-        max = glm::max(max, world);
-    }
-    return Bounds::FromMinMax(min, max);
+    return WorldBounds(filter->GetMesh().GetBounds(), GetTransform().LocalToWorldMatrix());
 }
 
 void MeshRenderer::Draw(DrawContext& context) {

@@ -1,5 +1,7 @@
 #include "engine/graphics/renderer.h"
 
+#include <limits>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/graphics/material.h"
@@ -52,6 +54,19 @@ void Renderer::SetSharedMaterial(Material* material) {
 }
 
 Bounds Renderer::GetBounds() { return {GetTransform().Position(), Vector3(0)}; }
+
+Bounds Renderer::WorldBounds(const Bounds& local, const Matrix4& localToWorld) {
+    Vector3 min(std::numeric_limits<float>::max());
+    Vector3 max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 point(corner & 1 ? local.Max().x : local.Min().x, corner & 2 ? local.Max().y : local.Min().y,
+                      corner & 4 ? local.Max().z : local.Min().z);
+        Vector3 world(localToWorld * Vector4(point, 1));
+        min = glm::min(min, world);
+        max = glm::max(max, world);
+    }
+    return Bounds::FromMinMax(min, max);
+}
 
 int Renderer::SortingLayerId() const { return SortingLayers::IdOf(sortingLayerName); }
 

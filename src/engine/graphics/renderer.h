@@ -66,6 +66,8 @@ protected:
     DrawState BaseState(const DrawContext& context);
     /// The property block with lightmap values, when the renderer has any.
     const PropertyTable* Block();
+    /// The box around `local` once it is placed in the world by `localToWorld`.
+    static Bounds WorldBounds(const Bounds& local, const Matrix4& localToWorld);
 
     PropertyTable drawBlock_;  // what Block() hands out, rebuilt per draw
 

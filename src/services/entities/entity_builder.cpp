@@ -6,6 +6,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -74,11 +75,17 @@ Engine::MeshFilter* EntityMesh::Filter() {
     return filter_.Get();
 }
 
+Engine::SkinnedMeshRenderer* EntityMesh::SkinnedFilter() {
+    if (!skinnedFilter_) skinnedFilter_ = GetComponent<Engine::SkinnedMeshRenderer>();
+    return skinnedFilter_.Get();
+}
+
 void EntityMesh::Initialize() {
     Entity* built = BuiltEntity();
     if (!built) return;
     auto* mesh = built->GetData<Engine::Mesh*>(meshKey, nullptr);
     if (Engine::MeshFilter* filter = Filter()) filter->sharedMesh = mesh;
+    if (Engine::SkinnedMeshRenderer* skinned = SkinnedFilter()) skinned->sharedMesh = mesh;
 }
 
 void EntitySprite::Describe(Engine::TypeBuilder<EntitySprite>& type) {

@@ -10,6 +10,7 @@
 namespace Engine {
 class Animator;
 class MeshFilter;
+class SkinnedMeshRenderer;
 }  // namespace Engine
 
 namespace Ostrello {
@@ -60,18 +61,21 @@ private:
     Engine::Ref<Engine::Animator> anim_;
 };
 
-/// Gives the mesh filter on its object the mesh under `meshKey` (none when there is none).
+/// Gives the mesh filter and the skinned renderer on its object the mesh under `meshKey` (none when
+/// there is none).
 class EntityMesh : public EntityBuilder {
 public:
     static void Describe(Engine::TypeBuilder<EntityMesh>& type);
 
     void Initialize() override;
     Engine::MeshFilter* Filter();
+    Engine::SkinnedMeshRenderer* SkinnedFilter();
 
     std::string meshKey = "Mesh";
 
 private:
     Engine::Ref<Engine::MeshFilter> filter_;
+    Engine::Ref<Engine::SkinnedMeshRenderer> skinnedFilter_;
 };
 
 /// Gives the sprite renderer on its object the sprite under `spriteKey`.

@@ -16,6 +16,7 @@
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
@@ -482,6 +483,64 @@ TEST_F(Drawing, LabelsAreDrawnFromTheTopLeftAndLowerDepthsCoverHigherOnes) {
     Engine::RenderSystem::Current().DrawFrame(&target);
     image = target.ReadPixels();
     EXPECT_TRUE(Testing::Near(image.Pixel(8, 16), Testing::black));
+}
+
+TEST_F(Drawing, ASkinnedMeshFollowsItsBonesByTheirWeights) {
+    // A unit square: its lower edge held by the lower bone, its upper edge by the upper one.
+    Engine::Mesh square;
+    square.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    Engine::BoneWeight lower{.boneIndex0 = 0, .weight0 = 1};
+    Engine::BoneWeight upper{.boneIndex0 = 1, .weight0 = 1};
+    square.boneWeights = {lower, lower, upper, upper};
+    square.bindposes = {{.position = {0, -0.5f, 0}}, {.position = {0, 0.5f, 0}}};
+    auto& object = scene_->CreateObject("Skinned");
+    auto& renderer = object.AddComponent<Engine::SkinnedMeshRenderer>();
+    renderer.sharedMesh = &square;
+    Engine::SceneObject& low = object.CreateChild("Low");
+    low.GetTransform().SetLocalPosition({0, -0.5f, 0});
+    Engine::SceneObject& high = object.CreateChild("High");
+    high.GetTransform().SetLocalPosition({0, 0.5f, 0});
+    renderer.bones = {&low.GetTransform(), &high.GetTransform()};
+    Engine::Image image = Draw();
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 32, 40), Engine::Vector4(1)));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 32, 56), Testing::black));
+
+    high.GetTransform().SetLocalPosition({0, 1, 0});  // half a unit up: the square stretches
+    Step();
+    image = Draw();
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 32, 56), Engine::Vector4(1)));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 32, 20), Engine::Vector4(1)));
+    EXPECT_TRUE(Testing::Near(PixelAt(image, 32, 10), Testing::black));
+    EXPECT_NEAR(renderer.GetBounds().Max().y, 1, 1e-5);
+
+    object.GetTransform().SetPosition({0.25f, 0, 0});  // bones and renderer move together
+    Step();
+    EXPECT_NEAR(renderer.GetBounds().Max().y, 1, 1e-5);
+    EXPECT_NEAR(renderer.GetBounds().Min().x, -0.25f, 1e-5);
+
+    struct Case {
+        const char* what;
+        Engine::BoneWeight top;
+        float topEdge;
+    };
+    const Case cases[] = {
+        {"shared evenly", {.boneIndex0 = 0, .boneIndex1 = 1, .weight0 = 0.5f, .weight1 = 0.5f}, 0.75f},
+        {"weights are taken in proportion",
+         {.boneIndex0 = 0, .boneIndex1 = 1, .weight0 = 1, .weight1 = 1},
+         0.75f},
+        {"a bone that is not there", {.boneIndex0 = 5, .weight0 = 1}, 0.5f},
+        {"no weight at all", {}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        square.boneWeights = {lower, lower, c.top, c.top};
+        Step();
+        EXPECT_NEAR(renderer.GetBounds().Max().y, c.topEdge, 1e-5) << c.what;
+    }
+    renderer.bones[1] = nullptr;
+    square.boneWeights = {lower, lower, upper, upper};
+    Step();
+    EXPECT_NEAR(renderer.GetBounds().Max().y, 0.5f, 1e-5) << "a missing bone leaves its vertices at rest";
 }
 
 }  // namespace

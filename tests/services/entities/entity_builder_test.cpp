@@ -9,6 +9,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -76,12 +77,22 @@ TEST_F(EntityBuilderTest, BuildersApplyTheEntitysDataAndLeaveWhatItLacks) {
     oak_.SetData("Animator", Ostrello::Boxed::Box(&sway));
     oak_.SetData("Scale", Vector3(2, 2, 2));
 
-    auto& mesh = Built<Ostrello::EntityMesh>(
-        &oak_, [](auto&, SceneObject& o) { o.AddComponent<Engine::MeshFilter>(); });
+    auto& mesh = Built<Ostrello::EntityMesh>(&oak_, [](auto&, SceneObject& o) {
+        o.AddComponent<Engine::MeshFilter>();
+        o.AddComponent<Engine::SkinnedMeshRenderer>();
+    });
     EXPECT_EQ(mesh.Filter()->sharedMesh.Get(), &trunk);
-    auto& bare = Built<Ostrello::EntityMesh>(
-        &elm_, [&](auto&, SceneObject& o) { o.AddComponent<Engine::MeshFilter>().sharedMesh = &trunk; });
+    EXPECT_EQ(mesh.SkinnedFilter()->sharedMesh.Get(), &trunk);
+    auto& bare = Built<Ostrello::EntityMesh>(&elm_, [&](auto&, SceneObject& o) {
+        o.AddComponent<Engine::MeshFilter>().sharedMesh = &trunk;
+        o.AddComponent<Engine::SkinnedMeshRenderer>().sharedMesh = &trunk;
+    });
     EXPECT_EQ(bare.Filter()->sharedMesh.Get(), nullptr) << "no mesh data clears the mesh";
+    EXPECT_EQ(bare.SkinnedFilter()->sharedMesh.Get(), nullptr);
+    auto& skinnedOnly = Built<Ostrello::EntityMesh>(
+        &oak_, [](auto&, SceneObject& o) { o.AddComponent<Engine::SkinnedMeshRenderer>(); });
+    EXPECT_EQ(skinnedOnly.Filter(), nullptr);
+    EXPECT_EQ(skinnedOnly.SkinnedFilter()->sharedMesh.Get(), &trunk);
 
     auto& sprite = Built<Ostrello::EntitySprite>(
         &oak_, [](auto&, SceneObject& o) { o.AddComponent<Engine::SpriteRenderer>(); });
