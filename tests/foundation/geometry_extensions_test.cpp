@@ -166,11 +166,25 @@ TEST_F(GeometryTest, LayersForcesAndCopiedSettings) {
     hinge.axis = {0, 0, 1};
     hinge.useMotor = true;
     hinge.motor.force = 7;
+    hinge.motor.freeSpin = true;
+    hinge.useLimits = true;
+    hinge.limits.max = 45;
+    hinge.autoConfigureConnectedAnchor = false;
+    hinge.breakForce = 40;
+    hinge.breakTorque = 30;
+    hinge.enableCollision = true;
     auto& copy = to.GetSceneObject().AddComponent<Engine::HingeJoint>();
     X::Copy(copy, hinge);
     EXPECT_EQ(copy.axis, Vector3(0, 0, 1));
     EXPECT_TRUE(copy.useMotor);
     EXPECT_EQ(copy.motor.force, 7);
+    EXPECT_TRUE(copy.motor.freeSpin);
+    EXPECT_TRUE(copy.useLimits);
+    EXPECT_EQ(copy.limits.max, 45);
+    EXPECT_FALSE(copy.autoConfigureConnectedAnchor);
+    EXPECT_EQ(copy.breakForce, 40);
+    EXPECT_EQ(copy.breakTorque, 30);
+    EXPECT_TRUE(copy.enableCollision);
 
     auto& source = Create("Source").AddComponent<Engine::AudioSource>();
     source.SetVolume(0.25f);

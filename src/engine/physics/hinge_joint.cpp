@@ -1,5 +1,7 @@
 #include "engine/physics/hinge_joint.h"
 
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -8,14 +10,21 @@ namespace Engine {
 void HingeJoint::Describe(TypeBuilder<HingeJoint>& type) {
     type.Field("connectedBody", &HingeJoint::connectedBody)
         .Field("anchor", &HingeJoint::anchor)
+        .Field("autoConfigureConnectedAnchor", &HingeJoint::autoConfigureConnectedAnchor)
+        .Field("connectedAnchor", &HingeJoint::connectedAnchor)
         .Field("axis", &HingeJoint::axis)
         .Field("useLimits", &HingeJoint::useLimits)
         .Field("limits", &HingeJoint::limits)
         .Field("useSpring", &HingeJoint::useSpring)
         .Field("spring", &HingeJoint::spring)
         .Field("useMotor", &HingeJoint::useMotor)
-        .Field("motor", &HingeJoint::motor);
+        .Field("motor", &HingeJoint::motor)
+        .Field("breakForce", &HingeJoint::breakForce)
+        .Field("breakTorque", &HingeJoint::breakTorque)
+        .Field("enableCollision", &HingeJoint::enableCollision);
 }
+
+HingeJoint::HingeJoint() : feedback_(std::make_unique<btJointFeedback>()) {}
 
 HingeJoint::~HingeJoint() {
     if (inWorld_)

@@ -13,7 +13,9 @@ void JointSpring::Describe(TypeBuilder<JointSpring>& type) {
 }
 
 void JointMotor::Describe(TypeBuilder<JointMotor>& type) {
-    type.Field("targetVelocity", &JointMotor::targetVelocity).Field("force", &JointMotor::force);
+    type.Field("targetVelocity", &JointMotor::targetVelocity)
+        .Field("force", &JointMotor::force)
+        .Field("freeSpin", &JointMotor::freeSpin);
 }
 
 }  // namespace Engine

@@ -24,6 +24,7 @@ struct JointMotor {
     static void Describe(TypeBuilder<JointMotor>& type);
     float targetVelocity = 0;  // degrees per second
     float force = 0;           // newton metres at most
+    bool freeSpin = false;     // speeds the hinge up to its speed but never brakes it
 };
 
 }  // namespace Engine

@@ -445,35 +445,19 @@ void PhysicsWorld::ReleaseJointsOf(const Rigidbody& body) {
 }
 
 // Connects joints whose bodies are both in the world, and applies every joint's settings.
-void PhysicsWorld::ConnectJoints() {
+void PhysicsWorld::ConnectJoints(float seconds) {
     constexpr float radians = 3.14159265f / 180;
     for (HingeJoint* joint : native_->joints) {
+        if (joint->broken_) continue;
         Rigidbody* body = joint->GetComponent<Rigidbody>();
         Rigidbody* connected = joint->connectedBody.Get();
-        if (joint->constraint_ && (joint->heldBody_ != body || joint->heldConnected_ != connected))
+        if (joint->constraint_ && (joint->heldBody_ != body || joint->heldConnected_ != connected ||
+                                   joint->heldCollision_ != joint->enableCollision))
             ReleaseJoint(*joint);
         if (!joint->constraint_) {
             if (!body || !body->InWorld() || (connected && !connected->InWorld()) || connected == body)
                 continue;
-            const Transform& transform = joint->GetTransform();
-            Vector3 direction = transform.TransformDirection(joint->axis);
-            if (glm::dot(direction, direction) < 1e-12f) direction = transform.TransformDirection({1, 0, 0});
-            btVector3 axis = ToNative(glm::normalize(direction));
-            btTransform frame(shortestArcQuat(btVector3(1, 0, 0), axis),
-                              ToNative(transform.TransformPoint(joint->anchor)));
-            btTransform inBody = body->body_->getWorldTransform().inverse() * frame;
-            if (connected) {
-                btTransform inConnected = connected->body_->getWorldTransform().inverse() * frame;
-                joint->constraint_ =
-                    new btGeneric6DofSpring2Constraint(*body->body_, *connected->body_, inBody, inConnected);
-            } else {
-                joint->constraint_ = new btGeneric6DofSpring2Constraint(*body->body_, inBody);
-            }
-            joint->heldBody_ = body;
-            joint->heldConnected_ = connected;
-            joint->constraint_->setLinearLowerLimit(btVector3(0, 0, 0));
-            joint->constraint_->setLinearUpperLimit(btVector3(0, 0, 0));
-            native_->dynamics.addConstraint(joint->constraint_, true);
+            Connect(*joint, *body, connected);
         }
         btGeneric6DofSpring2Constraint& constraint = *joint->constraint_;
         // The hinge turns about the frame's x axis; a lower limit above the upper leaves it free.
@@ -485,9 +469,70 @@ void PhysicsWorld::ConnectJoints() {
         constraint.setStiffness(3, joint->spring.spring);
         constraint.setDamping(3, joint->spring.damper);
         constraint.setEquilibriumPoint(3, joint->spring.targetPosition * radians);
-        constraint.enableMotor(3, joint->useMotor);
-        constraint.setTargetVelocity(3, joint->motor.targetVelocity * radians);
+        // A free-spinning motor lets go while the hinge already turns at its speed or beyond.
+        constraint.calculateTransforms();
+        float angle = constraint.getAngle(0);
+        float turned = std::remainder(angle - joint->lastAngle_, 2 * 3.14159265f);
+        joint->lastAngle_ = angle;
+        float target = joint->motor.targetVelocity * radians;
+        float speed = seconds > 0 ? turned / seconds : 0;
+        bool coasting = joint->motor.freeSpin && (target >= 0 ? speed >= target : speed <= target);
+        constraint.enableMotor(3, joint->useMotor && !coasting);
+        constraint.setTargetVelocity(3, target);
         constraint.setMaxMotorForce(3, joint->motor.force);
+        btJointFeedback& pull = *joint->feedback_;  // the solver adds to it
+        pull.m_appliedForceBodyA.setZero();
+        pull.m_appliedTorqueBodyA.setZero();
+        pull.m_appliedForceBodyB.setZero();
+        pull.m_appliedTorqueBodyB.setZero();
+    }
+}
+
+void PhysicsWorld::Connect(HingeJoint& joint, Rigidbody& body, Rigidbody* connected) {
+    const Transform& transform = joint.GetTransform();
+    Vector3 direction = transform.TransformDirection(joint.axis);
+    if (glm::dot(direction, direction) < 1e-12f) direction = transform.TransformDirection({1, 0, 0});
+    btQuaternion turn = shortestArcQuat(btVector3(1, 0, 0), ToNative(glm::normalize(direction)));
+    Vector3 anchor = transform.TransformPoint(joint.anchor);
+    if (joint.autoConfigureConnectedAnchor)
+        joint.connectedAnchor = connected ? connected->GetTransform().InverseTransformPoint(anchor) : anchor;
+    Vector3 held =
+        connected ? connected->GetTransform().TransformPoint(joint.connectedAnchor) : joint.connectedAnchor;
+    btTransform inBody = body.body_->getWorldTransform().inverse() * btTransform(turn, ToNative(anchor));
+    btTransform heldFrame(turn, ToNative(held));
+    if (connected) {
+        btTransform inConnected = connected->body_->getWorldTransform().inverse() * heldFrame;
+        joint.constraint_ =
+            new btGeneric6DofSpring2Constraint(*body.body_, *connected->body_, inBody, inConnected);
+    } else {
+        joint.constraint_ = new btGeneric6DofSpring2Constraint(btTypedConstraint::getFixedBody(), *body.body_,
+                                                               heldFrame, inBody);
+    }
+    joint.heldBody_ = &body;
+    joint.heldConnected_ = connected;
+    joint.heldCollision_ = joint.enableCollision;
+    joint.constraint_->setLinearLowerLimit(btVector3(0, 0, 0));
+    joint.constraint_->setLinearUpperLimit(btVector3(0, 0, 0));
+    joint.constraint_->setJointFeedback(joint.feedback_.get());
+    joint.constraint_->calculateTransforms();
+    joint.lastAngle_ = joint.constraint_->getAngle(0);
+    native_->dynamics.addConstraint(joint.constraint_, !joint.enableCollision);
+}
+
+// Lets go of joints that the step pulled harder than they hold, and destroys their components.
+// The torque is the one about the hinge's point, so the pull that holds the point adds none.
+void PhysicsWorld::BreakJoints() {
+    for (HingeJoint* joint : native_->joints) {
+        if (!joint->constraint_) continue;
+        const btJointFeedback& pull = *joint->feedback_;
+        const btRigidBody& held = joint->constraint_->getRigidBodyB();
+        btVector3 point = joint->constraint_->getCalculatedTransformB().getOrigin();
+        btVector3 force = pull.m_appliedForceBodyB;
+        btVector3 torque = pull.m_appliedTorqueBodyB - (point - held.getCenterOfMassPosition()).cross(force);
+        if (force.length() <= joint->breakForce && torque.length() <= joint->breakTorque) continue;
+        ReleaseJoint(*joint);
+        joint->broken_ = true;
+        world_.Destroy(*joint);
     }
 }
 
@@ -496,13 +541,14 @@ void PhysicsWorld::ConnectJoints() {
 void PhysicsWorld::OnPhysicsStep(float seconds) {
     if (native_->bodies.empty() && native_->colliders.empty()) return;
     native_->filter.settings = &world_.RunStatic<PhysicsSettings>();
-    ConnectJoints();
+    ConnectJoints(seconds);
     SyncFromTransforms();
     for (Rigidbody* body : native_->bodies) {
         body->previousPosition_ = body->seenPosition_;
         body->previousRotation_ = body->seenRotation_;
     }
     native_->dynamics.stepSimulation(seconds, 0, seconds);
+    BreakJoints();
     WriteBack();
     ReportContacts();
 }

@@ -49,7 +49,9 @@ private:
     void AttachStatic(Collider& collider);
     void ReleaseJoint(HingeJoint& joint);
     void ReleaseJointsOf(const Rigidbody& body);
-    void ConnectJoints();
+    void ConnectJoints(float seconds);
+    void Connect(HingeJoint& joint, Rigidbody& body, Rigidbody* connected);
+    void BreakJoints();
     void SyncFromTransforms();
     void WriteBack();
     void ReportContacts();

@@ -106,6 +106,7 @@ void CopyDynamic(Engine::Rigidbody& to, const Engine::Rigidbody& from) {
 
 void Copy(Engine::HingeJoint& to, const Engine::HingeJoint& from) {
     to.anchor = from.anchor;
+    to.autoConfigureConnectedAnchor = from.autoConfigureConnectedAnchor;
     to.axis = from.axis;
     to.useSpring = from.useSpring;
     to.spring = from.spring;
@@ -113,6 +114,9 @@ void Copy(Engine::HingeJoint& to, const Engine::HingeJoint& from) {
     to.motor = from.motor;
     to.useLimits = from.useLimits;
     to.limits = from.limits;
+    to.breakForce = from.breakForce;
+    to.breakTorque = from.breakTorque;
+    to.enableCollision = from.enableCollision;
 }
 
 }  // namespace Ostrello::ExtensionMethods

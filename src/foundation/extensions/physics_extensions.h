@@ -49,7 +49,8 @@ void AddExplosionForce(Engine::Rigidbody2D& body, float explosionForce, Engine::
 void CopyFixed(Engine::Rigidbody& to, const Engine::Rigidbody& from);
 /// Velocity, then angular velocity.
 void CopyDynamic(Engine::Rigidbody& to, const Engine::Rigidbody& from);
-/// Anchor, axis, spring, motor and limits, each with its switch.
+/// Anchor and its automatic connected anchor, axis, spring, motor and limits, each with its switch,
+/// the break force and torque, and whether the bodies collide.
 void Copy(Engine::HingeJoint& to, const Engine::HingeJoint& from);
 
 }  // namespace Ostrello::ExtensionMethods

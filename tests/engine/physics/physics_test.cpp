@@ -42,6 +42,23 @@ protected:
         ball.AddComponent<Engine::SphereCollider>();
         return ball.AddComponent<Engine::Rigidbody>();
     }
+    /// A box body of 1 kg, `size` on each side, and a hinge on it about z.
+    Engine::HingeJoint& Hinged(const std::string& name, Vector3 position, float size = 0.2f,
+                               bool gravity = true) {
+        auto& object = Place(name, position);
+        object.AddComponent<Engine::BoxCollider>().SetSize({size, size, size});
+        object.AddComponent<Engine::Rigidbody>().SetUseGravity(gravity);
+        auto& hinge = object.AddComponent<Engine::HingeJoint>();
+        hinge.axis = {0, 0, 1};
+        return hinge;
+    }
+    Engine::Rigidbody& Post(Vector3 position, float size = 0.2f) {
+        auto& post = Place("Post", position);
+        post.AddComponent<Engine::BoxCollider>().SetSize({size, size, size});
+        auto& body = post.AddComponent<Engine::Rigidbody>();
+        body.SetKinematic(true);
+        return body;
+    }
     void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / 0.02)), 0.02); }
 };
 
@@ -227,6 +244,76 @@ TEST_F(Physics3D, AHingeKeepsTwoBodiesTogetherWhileOneSwings) {
     arm.GetComponent<Engine::HingeJoint>()->SetEnabled(false);
     StepSeconds(1);
     EXPECT_GT(glm::length(arm.GetTransform().Position() - post.GetTransform().Position()), 3.0f);
+}
+
+TEST_F(Physics3D, AHingeHoldsTheConnectedBodyAtItsConnectedAnchor) {
+    Engine::Rigidbody& post = Post({0, 3, 0});
+    auto& hinge = Hinged("Arm", {1, 3, 0});
+    hinge.connectedBody = &post;
+    hinge.anchor = {-1, 0, 0};
+    Step(1, 0.02);
+    EXPECT_NEAR(glm::length(hinge.connectedAnchor), 0, 1e-4) << "worked out: the post's own origin";
+
+    // Held by its own middle at a point of the world half a unit away, it is drawn there.
+    auto& pinned = Hinged("Free", {2, 3, 0}, 0.2f, false);
+    pinned.autoConfigureConnectedAnchor = false;
+    pinned.connectedAnchor = {2.5f, 3, 0};
+    StepSeconds(1);
+    EXPECT_NEAR(glm::length(pinned.GetTransform().Position() - Vector3(2.5f, 3, 0)), 0, 0.05f);
+}
+
+TEST_F(Physics3D, AHingePulledHarderThanItHoldsBreaksAndItsComponentGoes) {
+    struct Case {
+        float breakForce;
+        float breakTorque;
+        bool breaks;
+    };
+    // A body of 1 kg hangs from the world by its middle: its weight pulls, and nothing twists it.
+    const Case cases[] = {{5, INFINITY, true}, {50, INFINITY, false}, {50, 1, false}};
+    float x = 0;
+    for (const Case& c : cases) {
+        auto& hinge = Hinged("Weight", {x += 2, 3, 0});
+        hinge.breakForce = c.breakForce;
+        hinge.breakTorque = c.breakTorque;
+        Engine::SceneObject& weight = hinge.GetSceneObject();
+        StepSeconds(0.5);
+        EXPECT_EQ(weight.GetComponent<Engine::HingeJoint>() == nullptr, c.breaks) << c.breakForce;
+        EXPECT_EQ(weight.GetTransform().Position().y < 2.5f, c.breaks) << c.breakForce;
+    }
+}
+
+TEST_F(Physics3D, AFreeSpinningMotorNeverBrakesTheHinge) {
+    auto wheel = [&](float x, bool freeSpin) -> Engine::Rigidbody& {
+        auto& hinge = Hinged("Wheel", {x, 3, 0}, 0.2f, false);
+        hinge.useMotor = true;
+        hinge.motor = {.targetVelocity = 90, .force = 100, .freeSpin = freeSpin};
+        return *hinge.GetComponent<Engine::Rigidbody>();
+    };
+    Engine::Rigidbody& driven = wheel(0, false);
+    Engine::Rigidbody& coasting = wheel(3, true);
+    StepSeconds(0.5);
+    const float drive = driven.AngularVelocity().z;  // the way the motor turns it
+    EXPECT_NEAR(std::abs(drive), glm::radians(90.0f), 0.1f);
+    EXPECT_NEAR(coasting.AngularVelocity().z, drive, 0.1f) << "from rest, both speed up alike";
+    // Both far faster than the motor's quarter turn a second, its own way.
+    driven.SetAngularVelocity({0, 0, drive * 8});
+    coasting.SetAngularVelocity({0, 0, drive * 8});
+    StepSeconds(1);
+    EXPECT_NEAR(driven.AngularVelocity().z, drive, 0.1f) << "a driving motor brakes";
+    EXPECT_GT(std::abs(coasting.AngularVelocity().z), std::abs(drive) * 6) << "a free one lets it spin";
+}
+
+TEST_F(Physics3D, HingedBodiesCollideOnlyWhenTheHingeAllowsIt) {
+    for (bool enableCollision : {false, true}) {
+        const float x = enableCollision ? 5 : 0;
+        Engine::Rigidbody& post = Post({x, 3, 0}, 0.5f);
+        auto& hinge = Hinged("Arm", {x + 0.3f, 3, 0}, 0.5f, false);  // overlapping the post
+        auto& log = hinge.GetSceneObject().AddComponent<ContactLog>();
+        hinge.connectedBody = &post;
+        hinge.enableCollision = enableCollision;
+        StepSeconds(0.2);
+        EXPECT_EQ(log.Count("CollisionEnter:Post") > 0, enableCollision);
+    }
 }
 
 TEST_F(Physics3D, ASceneWithoutCollidersMakesNoPhysicsWorld) {
