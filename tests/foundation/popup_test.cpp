@@ -6,6 +6,7 @@
 #include "display_fixture.h"
 
 #include "engine/graphics/sprite.h"
+#include "engine/scene/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -21,6 +22,14 @@ public:
     static void Describe(Engine::TypeBuilder<Journal>& type) { type.Method("Note", &Journal::Note); }
     void Note(const std::string& line) { lines.push_back(line); }
     std::vector<std::string> lines;
+};
+
+/// A view that confirms by itself a while after it was told to.
+class SelfConfirmingPopup : public Ostrello::Popup {
+public:
+    void ConfirmLater(const Ostrello::IPopupData::Action& action, float delay) {
+        StartRoutine(InvokeRealtime(action, delay));
+    }
 };
 
 }  // namespace Samples
@@ -228,6 +237,24 @@ TEST_F(PopupTest, APatchCopiesTheContentButNotThePopupType) {
     EXPECT_FALSE(patch.ApplyPatch());
     EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "is not a popup"));
     log_.Clear();
+}
+
+TEST_F(PopupTest, AViewCanActAfterADelayInRealTimeEvenWhilePaused) {
+    Engine::TypeRegistry::Add<Samples::SelfConfirmingPopup, Popup>("SelfConfirmingPopup");
+    Engine::SceneObject& object = Create("Later");
+    auto& view = object.AddComponent<Samples::SelfConfirmingPopup>();
+    view.popupType = "Later";
+    view.hideOnCreated = false;
+    int confirmed = 0;
+    Engine::Time::SetTimeScale(0);
+    view.ConfirmLater([&] { ++confirmed; }, 1);
+    view.ConfirmLater({}, 0.5f);  // no action: the wait just ends
+    Step(9, 0.1);
+    EXPECT_EQ(confirmed, 0);
+    Step(2, 0.1);
+    EXPECT_EQ(confirmed, 1);
+    Step(10, 0.1);
+    EXPECT_EQ(confirmed, 1);
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ Engine::Routine Popup::OnHidePopupRoutine() {
     co_await WaitUntilHidden();
 }
 
+Engine::Routine Popup::InvokeRealtime(IPopupData::Action action, float delay) {
+    co_await Engine::RealSeconds{delay};
+    if (action) action();
+}
+
 Engine::Routine Popup::WaitUntilHidden() {
     Engine::Ref<Popup> self = this;
     const auto shown = [&self] { return self && self->GetSceneObject().ActiveInHierarchy(); };

@@ -71,6 +71,9 @@ protected:
     void OnStarted() override;
     void OnDisabled() override;
     void OnDestroyed() override;
+    /// For views that act a while after they show: waits `delay` seconds of real time, so a paused
+    /// game still gets there, then runs the action, if there is one.
+    Engine::Routine InvokeRealtime(IPopupData::Action action, float delay);
 
 private:
     struct Registry {
