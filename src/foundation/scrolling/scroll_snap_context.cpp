@@ -5,7 +5,6 @@
 #include "foundation/entities/entity.h"
 #include "foundation/entities/identification.h"
 #include "foundation/extensions/hierarchy_extensions.h"
-#include "foundation/extensions/interface_extensions.h"
 #include "foundation/scrolling/scroll_snap.h"
 #include "foundation/values/boxed.h"
 
@@ -22,16 +21,12 @@ void ScrollSnapContext::OnCreated() {
     listener = scrollSnap->onIndexChanged.AddListener([self](int index) {
         if (self) self->UpdateContext(index);
     });
-    Resolve();
+    context.Resolve(contextObject);
     UpdateContext(0);
 }
 
 void ScrollSnapContext::OnDestroyed() {
     if (scrollSnap) scrollSnap->onIndexChanged.RemoveListener(listener);
-}
-
-void ScrollSnapContext::Resolve() {
-    context = ExtensionMethods::Validate<IContextManager>(contextObject, contextObject);
 }
 
 void ScrollSnapContext::UpdateContext(int index) {

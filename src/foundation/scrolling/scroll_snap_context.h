@@ -2,10 +2,10 @@
 
 #include "engine/object/ref.h"
 #include "engine/scene/component.h"
+#include "foundation/contexts/context_link.h"
 
 namespace Ostrello {
 
-class IContextManager;
 class ScrollSnap;
 
 /// Puts the entity of the element a scroll snap rests on into a context: element 0's when it is
@@ -23,14 +23,12 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnSettingsChanged() override { Resolve(); }
+    void OnSettingsChanged() override { context.Resolve(contextObject); }
     void OnDestroyed() override;
 
 private:
-    void Resolve();
-
     Engine::Ref<ScrollSnap> scrollSnap;
-    Engine::Ref<IContextManager> context;
+    ContextLink context;
     int listener = 0;
 };
 

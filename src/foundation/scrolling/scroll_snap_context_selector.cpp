@@ -1,7 +1,6 @@
 #include "foundation/scrolling/scroll_snap_context_selector.h"
 
 #include "foundation/contexts/context_holder.h"
-#include "foundation/extensions/interface_extensions.h"
 #include "foundation/scrolling/scroll_snap.h"
 
 namespace Ostrello {
@@ -45,10 +44,8 @@ void ScrollSnapContextSelector::OnDestroyed() {
 }
 
 void ScrollSnapContextSelector::Resolve() {
-    identifyingContext =
-        ExtensionMethods::Validate<IContextManager>(identifyingContextObject, identifyingContextObject);
-    selectingContext =
-        ExtensionMethods::Validate<IContextManager>(selectingContextObject, selectingContextObject);
+    identifyingContext.Resolve(identifyingContextObject);
+    selectingContext.Resolve(selectingContextObject);
 }
 
 void ScrollSnapContextSelector::TrySelect(int index) {

@@ -2,10 +2,10 @@
 
 #include "engine/object/ref.h"
 #include "engine/scene/component.h"
+#include "foundation/contexts/context_link.h"
 
 namespace Ostrello {
 
-class IContextManager;
 class ScrollSnap;
 
 /// On an element of a scroll snap (or inside one): when the view comes to rest on its object,
@@ -31,8 +31,8 @@ private:
     void Resolve();
 
     Engine::Ref<ScrollSnap> scrollSnap;
-    Engine::Ref<IContextManager> identifyingContext;
-    Engine::Ref<IContextManager> selectingContext;
+    ContextLink identifyingContext;
+    ContextLink selectingContext;
     int listener = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
-#include "foundation/extensions/interface_extensions.h"
+#include "foundation/contexts/context_holder.h"
 
 namespace Ostrello {
 
@@ -32,9 +32,7 @@ void EntityContextButton::Describe(Engine::TypeBuilder<EntityContextButton>& typ
     type.Field("contextObject", &EntityContextButton::contextObject);
 }
 
-void EntityContextButton::OnSettingsChanged() {
-    context = ExtensionMethods::Validate<IContextManager>(contextObject, contextObject);
-}
+void EntityContextButton::OnSettingsChanged() { context.Resolve(contextObject); }
 
 void EntityContextButton::OnCreated() {
     EntityButton::OnCreated();
@@ -56,20 +54,12 @@ void EntityContextHighlight::Describe(Engine::TypeBuilder<EntityContextHighlight
     type.Field("contextObject", &EntityContextHighlight::contextObject);
 }
 
-void EntityContextHighlight::OnSettingsChanged() {
-    context = ExtensionMethods::Validate<IContextManager>(contextObject, contextObject);
-}
+void EntityContextHighlight::OnSettingsChanged() { context.Resolve(contextObject); }
 
 void EntityContextHighlight::OnCreated() {
     EntityDisplay::OnCreated();
     OnSettingsChanged();
-    if (IContextManager* holder = context.Get())
-        subscription_ = holder->onContextChanged().Subscribe(this, [this] { ContextChanged(); });
-}
-
-void EntityContextHighlight::OnDestroyed() {
-    EntityDisplay::OnDestroyed();
-    if (IContextManager* holder = context.Get()) holder->onContextChanged().Unsubscribe(subscription_);
+    context.Follow(*this, [this] { ContextChanged(); });
 }
 
 void EntityContextHighlight::ShowEntityInfo(Entity* shown) {

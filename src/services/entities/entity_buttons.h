@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/object/ref.h"
-#include "foundation/contexts/context_holder.h"
+#include "foundation/contexts/context_link.h"
 #include "services/entities/entity_display.h"
 
 namespace Engine {
@@ -38,7 +38,7 @@ public:
     static void Describe(Engine::TypeBuilder<EntityContextButton>& type);
 
     Engine::Ref<Engine::Object> contextObject;
-    Engine::Ref<IContextManager> context;
+    ContextLink context;
 
 protected:
     void OnCreated() override;
@@ -59,17 +59,14 @@ public:
     void ShowEntityInfo(Entity* shown) override;
 
     Engine::Ref<Engine::Object> contextObject;
-    Engine::Ref<IContextManager> context;
+    ContextLink context;
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
     void OnSettingsChanged() override;
 
 private:
     void ContextChanged();
-
-    CallbackList::Id subscription_ = 0;
 };
 
 }  // namespace Ostrello

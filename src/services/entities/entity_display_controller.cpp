@@ -1,6 +1,6 @@
 #include "services/entities/entity_display_controller.h"
 
-#include "foundation/extensions/interface_extensions.h"
+#include "foundation/contexts/context_holder.h"
 #include "services/entities/entity_display.h"
 
 namespace Ostrello {
@@ -29,22 +29,13 @@ void EntityContextDisplay::Describe(Engine::TypeBuilder<EntityContextDisplay>& t
     type.Field("informationContext", &EntityContextDisplay::informationContext);
 }
 
-void EntityContextDisplay::OnSettingsChanged() {
-    context = ExtensionMethods::Validate<IContextManager>(informationContext, informationContext);
-}
+void EntityContextDisplay::OnSettingsChanged() { context.Resolve(informationContext); }
 
 void EntityContextDisplay::OnCreated() {
     EntityDisplayController::OnCreated();
     OnSettingsChanged();
-    IContextManager* holder = context.Get();
-    if (!holder) return;
-    subscription_ = holder->onContextChanged().Subscribe(this, [this] { UpdateDisplay(); });
+    context.Follow(*this, [this] { UpdateDisplay(); });
     UpdateDisplay();
-}
-
-void EntityContextDisplay::OnDestroyed() {
-    EntityDisplayController::OnDestroyed();
-    if (IContextManager* holder = context.Get()) holder->onContextChanged().Unsubscribe(subscription_);
 }
 
 void EntityContextDisplay::UpdateDisplay() {

@@ -4,7 +4,7 @@
 
 #include "engine/object/ref.h"
 #include "foundation/application/callback_list.h"
-#include "foundation/contexts/context_holder.h"
+#include "foundation/contexts/context_link.h"
 #include "foundation/display/display_behaviour.h"
 #include "foundation/entities/entity.h"
 
@@ -34,17 +34,14 @@ public:
     static void Describe(Engine::TypeBuilder<EntityContextDisplay>& type);
 
     Engine::Ref<Engine::Object> informationContext;
-    Engine::Ref<IContextManager> context;
+    ContextLink context;
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
     void OnSettingsChanged() override;
 
 private:
     void UpdateDisplay();
-
-    CallbackList::Id subscription_ = 0;
 };
 
 }  // namespace Ostrello
