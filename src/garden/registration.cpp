@@ -29,6 +29,12 @@
 #include "garden/tree/leaf_particle_system.h"
 #include "garden/tree/tree_controller.h"
 #include "garden/tree/tree_effect.h"
+#include "garden/upgrades/possible_upgrades_display.h"
+#include "garden/upgrades/quick_upgrade_display.h"
+#include "garden/upgrades/upgrade_connection.h"
+#include "garden/upgrades/upgrade_graph_display.h"
+#include "garden/upgrades/upgrade_node.h"
+#include "garden/upgrades/upgrade_node_info_display.h"
 
 void RegisterGardenTypes() {
     using Engine::TypeRegistry;
@@ -71,6 +77,15 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<GrowthAnimator, Engine::Component>("GrowthAnimator");
     TypeRegistry::AddRecord<GrowthEvent>("GrowthEvent");
     TypeRegistry::Add<GrowthEventController, Engine::Component>("GrowthEventController");
+    TypeRegistry::Add<UpgradeGraphDisplay, NodeMapBase>("UpgradeGraphDisplay");
+    TypeRegistry::Add<UpgradeNode, Ostrello::EntityDisplayController>("UpgradeNode");
+    TypeRegistry::Add<UpgradeConnection, Engine::Component>("UpgradeConnection");
+    TypeRegistry::Add<UpgradeProductionDisplay, Engine::Component>("UpgradeProductionDisplay");
+    TypeRegistry::Add<UpgradeNodeInfoDisplay, Ostrello::EntityDisplayController>("UpgradeNodeInfoDisplay");
+    TypeRegistry::Add<UpgradeButton, Ostrello::EntityDisplayController>("UpgradeButton");
+    TypeRegistry::Add<PossibleUpgradesDisplay, Engine::Component>("PossibleUpgradesDisplay");
+    TypeRegistry::Add<QuickUpgradeDisplay, Engine::Component>("QuickUpgradeDisplay");
+    TypeRegistry::Add<UpgradeSelectionDisplay, Engine::Component>("UpgradeSelectionDisplay");
 
     using Ostrello::Serialization::StorableRegistry;
     StorableRegistry::Add<SerializableNutrientEntity>();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/foundation_fixture.h"
+#include "services/services_fixture.h"
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -18,7 +18,7 @@ Engine::DateTime At(int hour, int minute, int second) {
     return Engine::DateTime::Create(2026, 6, 1, hour, minute, second, 0, Engine::DateTimeKind::Local);
 }
 
-class DayAndNight : public Testing::FoundationTest {
+class DayAndNight : public Testing::ServicesTest {
 protected:
     DayAndNight() {
         RegisterGardenTypes();

@@ -10,6 +10,7 @@
 #include "foundation/registration.h"
 #include "garden/map/node_map.h"
 #include "garden/registration.h"
+#include "services/registration.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ protected:
 class NodeMapTest : public Testing::WorldTest {
 protected:
     NodeMapTest() {
-        Ostrello::RegisterFoundationTypes();  // the garden describes classes derived from the foundation's
+        // The garden describes classes derived from the foundation's and the services'.
+        Ostrello::RegisterFoundationTypes();
+        Ostrello::RegisterServicesTypes();
         RegisterGardenTypes();
         Engine::TypeRegistry::Add<PlainMap, NodeMapBase>("PlainMap");
     }
