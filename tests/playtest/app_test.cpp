@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/registration.h"
@@ -10,6 +11,7 @@
 #include "backend/firebase_player_data_manager.h"
 #include "backend/firebase_remote_config_manager.h"
 #include "platform/temporary_folder.h"
+#include "playtest/garden_tools.h"
 #include "playtest/playtest_runner.h"
 #include "support/log_capture.h"
 
@@ -129,6 +131,24 @@ TEST_F(Game, APlantedPlotIsSelectedAndStoredAcrossARestart) {
     // recharge, through any number of quits.
     ASSERT_TRUE(Run(runner, {"away 600", "restart", "wait 1"}));
     EXPECT_EQ(stored("Tree2"), restored);
+}
+
+// The test tooling's late-game garden: every plot planted, each with a different seed while the
+// content has enough, every tree at its last level, and all of it there again after a restart.
+TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden 0.1", "restart", "wait 1"}));
+    std::vector<Playtest::PlotState> plots = Playtest::Plots();
+    ASSERT_EQ(plots.size(), 6u);
+    std::set<std::string> seeds;
+    for (const Playtest::PlotState& plot : plots) {
+        EXPECT_TRUE(plot.planted) << Playtest::Describe(plot);
+        EXPECT_EQ(plot.level, plot.levels - 1) << Playtest::Describe(plot);
+        seeds.insert(plot.seed);
+    }
+    EXPECT_EQ(seeds.size(), 6u);
+    // Once complete, it stays so: completing it again is no change.
+    EXPECT_TRUE(Run(runner, {"complete-garden"}));
 }
 
 TEST_F(Game, WhileMinimisedTheNotificationsThatFallDueAreStillSent) {

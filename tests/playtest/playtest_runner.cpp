@@ -24,6 +24,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/preference_store.h"
+#include "playtest/garden_tools.h"
 #include "support/resident_libraries.h"
 
 namespace Playtest {
@@ -110,6 +111,8 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["until"] = [this](const Arguments& a) { return Until(a); };
     commands_["dump"] = [this](const Arguments& a) { return Dump(a); };
     commands_["monkey"] = [this](const Arguments& a) { return Monkey(a); };
+    commands_["complete-garden"] = [this](const Arguments& a) { return CompleteGarden(a); };
+    commands_["plots"] = [this](const Arguments& a) { return Plots(a); };
     StartApplication();
 }
 
@@ -390,6 +393,24 @@ bool Runner::Monkey(const Arguments& arguments) {
         }
         if (!ok) return Fail("monkey step " + std::to_string(step + 1));
     }
+    return true;
+}
+
+bool Runner::CompleteGarden(const Arguments& arguments) {
+    double seconds = 0;
+    if (arguments.size() > 1 || (arguments.size() == 1 && !ParseSeconds(arguments[0], seconds)))
+        return Fail("complete-garden [SECONDS between levels]");
+    std::string why;
+    if (!Playtest::CompleteGarden(
+            app_->Content(), [&] { Frames(seconds); }, why))
+        return Fail(why);
+    Frames(FrameSeconds);  // the last level's record reaches the store
+    return true;
+}
+
+bool Runner::Plots(const Arguments& arguments) {
+    if (!arguments.empty()) return Fail("plots takes nothing");
+    for (const PlotState& plot : Playtest::Plots()) out_ << Describe(plot) << '\n';
     return true;
 }
 

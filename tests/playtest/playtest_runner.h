@@ -58,6 +58,8 @@ private:
     bool Until(const Arguments& arguments);
     bool Dump(const Arguments& arguments);
     bool Monkey(const Arguments& arguments);
+    bool CompleteGarden(const Arguments& arguments);
+    bool Plots(const Arguments& arguments);
     /// Where a target is on the screen, in pixels from the bottom left: "X,Y" (from the top left,
     /// as in a screenshot), an object's name or path, or a visible text.
     bool Locate(const std::string& target, Engine::Vector2& point);

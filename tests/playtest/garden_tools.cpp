@@ -1,0 +1,113 @@
+#include "playtest/garden_tools.h"
+
+#include <algorithm>
+
+#include "engine/content/content_library.h"
+#include "engine/object/ref.h"
+#include "foundation/contexts/context_manager.h"
+#include "foundation/gameplay/points.h"
+#include "garden/hub/hub_controller.h"
+#include "garden/hub/level_node.h"
+#include "garden/model/grow_operation.h"
+#include "garden/model/tree_data.h"
+#include "garden/tree/tree_controller.h"
+
+namespace Playtest {
+namespace {
+
+// More energy additions than any level needs; a level that still cannot be paid for is a fault.
+constexpr int MaxEnergyAdditions = 10000;
+
+TreeData* TreeOn(const LevelNode& node) {
+    return node.HasTree() && node.Tree ? node.Tree->data.Get() : nullptr;
+}
+
+// Brings in energy until the next level can be paid for, then grows it; false when it cannot be.
+bool GrowOneLevel(TreeData& tree, std::string& why) {
+    const GrowOperation* next = tree.NextGrowthOp();
+    for (int i = 0;
+         i < MaxEnergyAdditions && tree.energyScore && tree.energyScore->Value() < next->energyCost; ++i)
+        tree.AddEnergy(next->energyCost);
+    if (!tree.energyScore || tree.energyScore->Value() < next->energyCost) {
+        why = tree.name + " cannot earn the energy of level " + std::to_string(tree.growthLevel + 2);
+        return false;
+    }
+    tree.GrowToNextOperation();
+    return true;
+}
+
+}  // namespace
+
+std::vector<PlotState> Plots() {
+    std::vector<PlotState> plots;
+    HubController* hub = HubController::Existing();
+    if (!hub) return plots;
+    plots.reserve(hub->Nodes.size());
+    for (const Engine::Ref<LevelNode>& node : hub->Nodes) {
+        if (!node) continue;
+        PlotState plot;
+        plot.index = node->Index();
+        if (TreeData* tree = TreeOn(*node)) {
+            plot.planted = true;
+            plot.seed = tree->name;
+            plot.level = tree->growthLevel;
+            plot.levels = static_cast<int>(tree->growthOperations.size());
+        }
+        plots.push_back(plot);
+    }
+    return plots;
+}
+
+std::string Describe(const PlotState& plot) {
+    std::string line = "plot " + std::to_string(plot.index) + ": ";
+    if (!plot.planted) return line + "empty";
+    return line + plot.seed + ' ' + std::to_string(plot.level + 1) + '/' + std::to_string(plot.levels);
+}
+
+bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<void()>& betweenLevels,
+                    std::string& why) {
+    HubController* hub = HubController::Existing();
+    if (!hub || !HubController::Loaded() || !hub->seedContext) {
+        why = "there is no loaded garden with a seed choice";
+        return false;
+    }
+    std::vector<TreeData*> seeds = content.All<TreeData>();
+    std::ranges::sort(seeds, {}, [](const TreeData* seed) { return seed->name; });
+    if (seeds.empty()) {
+        why = "the content has no seeds";
+        return false;
+    }
+    for (std::size_t i = 0; i < hub->scrollNodes.size(); ++i) {
+        // The hub may go away between levels, when the frames run change the scene.
+        hub = HubController::Existing();
+        if (!hub || i >= hub->scrollNodes.size()) {
+            why = "the garden went away";
+            return false;
+        }
+        Engine::Ref<LevelNode> node = hub->scrollNodes[i];
+        hub->SelectLevel(static_cast<int>(i));
+        if (!node->HasTree()) hub->seedContext->SetObject(seeds[i % seeds.size()]);
+        hub->StartGame();
+        const std::string plot = "plot " + std::to_string(node->Index());
+        TreeData* tree = TreeOn(*node);
+        if (!tree) {
+            why = plot + " could not be planted";
+            return false;
+        }
+        while (!tree->IsComplete()) {
+            if (!GrowOneLevel(*tree, why)) return false;
+            tree->Save();
+            if (betweenLevels) betweenLevels();
+            tree = node ? TreeOn(*node) : nullptr;
+            if (!tree) {
+                why = "the tree on " + plot + " went away while growing";
+                return false;
+            }
+        }
+        if (HubController* current = HubController::Existing()) current->ExitGame();
+    }
+    if (HubController* after = HubController::Existing()) after->SelectLevel(0);
+    return true;
+}
+
+}  // namespace Playtest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class ContentLibrary;
+}
+
+namespace Playtest {
+
+/// What one plot of the garden holds.
+struct PlotState {
+    int index = 0;
+    bool planted = false;
+    std::string seed;  // the seed asset's name, empty when not planted
+    int level = 0;     // the growth level, from 0
+    int levels = 0;    // how many levels the seed has
+};
+
+/// Every plot of the running garden, in the hub's order; empty when the scene has no garden.
+std::vector<PlotState> Plots();
+
+/// One line for a plot: "plot 2: oak 4/7", or "plot 2: empty".
+std::string Describe(const PlotState& plot);
+
+/// Plants every empty plot, with the content's seeds in turn, and grows every tree to its last
+/// level, through the garden's own operations: the hub selects and plays the plot, energy comes in
+/// as the tree's upgrades would bring it, and each level is paid for and grown. `betweenLevels`
+/// runs after each level-up (frames of play, so that the store commits as it goes). False, with the
+/// reason in `why`, when a plot cannot be planted or grown.
+bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<void()>& betweenLevels,
+                    std::string& why);
+
+}  // namespace Playtest
