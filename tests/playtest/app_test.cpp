@@ -137,7 +137,7 @@ TEST_F(Game, APlantedPlotIsSelectedAndStoredAcrossARestart) {
 // content has enough, every tree at its last level, and all of it there again after a restart.
 TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     Playtest::Runner runner(Options(), out_);
-    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden 0.1", "restart", "wait 1"}));
+    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden", "restart", "wait 1"}));
     std::vector<Playtest::PlotState> plots = Playtest::Plots();
     ASSERT_EQ(plots.size(), 6u);
     std::set<std::string> seeds;

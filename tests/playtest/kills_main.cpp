@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 // longer than any wait before the kill, so the kill lands during it.
 constexpr const char* VictimScript =
     "wait 1\n"
-    "complete-garden 1\n"
+    "complete-garden\n"
     "monkey 1000000\n";
 
 // What the store holds for each plot: its stored level, or none when the plot has no record. A
@@ -97,6 +97,9 @@ struct Play {
 Play PlayAndKill(const std::string& playtest, const fs::path& dataDir, const fs::path& script,
                  std::uint32_t seed, double seconds) {
     Play play;
+    // The child must not write out what this process has buffered.
+    std::cout.flush();
+    std::fflush(nullptr);
     pid_t child = fork();
     if (child < 0) return play;
     if (child == 0) {

@@ -397,7 +397,8 @@ bool Runner::Monkey(const Arguments& arguments) {
 }
 
 bool Runner::CompleteGarden(const Arguments& arguments) {
-    double seconds = 0;
+    // As long as a level-up's effects last, as in play, where no tree grows twice in a moment.
+    double seconds = 2;
     if (arguments.size() > 1 || (arguments.size() == 1 && !ParseSeconds(arguments[0], seconds)))
         return Fail("complete-garden [SECONDS between levels]");
     std::string why;
