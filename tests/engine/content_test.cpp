@@ -360,6 +360,7 @@ components:
         - {target: assets/energy, call: Add, argument: 2}
         - {target: ./Light, call: Blink}
         - {target: ./Light, call: SetActive, argument: false}
+        - {target: ./Light, call: GoalLamp.SetEnabled, argument: false}
       onPoints: [{target: assets/energy, call: Add}]
 children:
   - name: Light
@@ -376,6 +377,8 @@ children:
     EXPECT_EQ(energy->value, 7);
     EXPECT_EQ(light->GetComponent<GoalLamp>()->blinks, 1);  // the copy's own light
     EXPECT_FALSE(light->ActiveSelf());
+    EXPECT_FALSE(light->GetComponent<GoalLamp>()->Enabled());  // named by class, not its transform
+    EXPECT_TRUE(light->GetTransform().Enabled());
     lamp->onPoints.Invoke(10);
     EXPECT_EQ(energy->value, 17);
 }
@@ -460,6 +463,12 @@ TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
         {{{"templates/x.yaml",
            "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Blonk}]"}},
          "templates/x.yaml:4: '.' has no operation 'Blonk'"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: GoalLamp.Blonk}]"}},
+         "templates/x.yaml:4: '.' has no operation 'GoalLamp.Blonk'"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Lamp.Blink}]"}},
+         "templates/x.yaml:4: no class is named 'Lamp'"},
         {{{"templates/x.yaml",
            "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Blink, "
            "argument: 3}]"}},

@@ -89,8 +89,10 @@ TEST_F(ReflectionTest, MembersAreListedMostDerivedFirstFromTheOneDescription) {
         {"inherited fields", Names(X::GetAllFields(Goal(), true)), {"label", "brightness", "target"}},
         {"a list extended", Names(X::GetAllFields(Goal(), false, earlier)), {"Power", "label"}},
         {"properties", Names(X::GetAllProperties(Goal(), true, true)), {"Level", "Power", "enabled"}},
-        {"operations", Names(X::GetAllPublicMethods(Engine::TypeRegistry::Of<Lamp>())), {"Light"}},
-        {"inherited operations", Names(X::GetAllPublicMethods(Goal())), {"Dim", "Light"}},
+        {"operations",
+         Names(X::GetAllPublicMethods(Engine::TypeRegistry::Of<Lamp>())),
+         {"Light", "SetEnabled"}},
+        {"inherited operations", Names(X::GetAllPublicMethods(Goal())), {"Dim", "Light", "SetEnabled"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

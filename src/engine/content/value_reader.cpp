@@ -404,18 +404,28 @@ bool ValueReader::ReadCall(EventBase& event, const YAML::Node& entry, int depth)
 
     Object* object = resolve_(target.Scalar(), LineOf(target));
     if (!object) return false;
-    const std::string& operation = call.Scalar();
-    const MethodInfo* method = object->GetType().FindMethod(operation);
-    // On a scene object, the call goes to the first of its components that has the operation.
+    // "Class.Operation" names the component of a scene object that takes the call, where several
+    // have the operation (every component can be switched on and off).
+    std::string operation = call.Scalar();
+    const TypeInfo* component = nullptr;
+    if (std::size_t dot = operation.rfind('.'); dot != std::string::npos) {
+        component = TypeRegistry::Find(std::string_view(operation).substr(0, dot));
+        if (!component) return Fail(call, "no class is named '" + operation.substr(0, dot) + "'");
+        operation.erase(0, dot + 1);
+    }
+    const MethodInfo* method = component ? nullptr : object->GetType().FindMethod(operation);
+    // On a scene object, the call goes to the first of its components (of the class named) that has
+    // the operation.
     if (auto* sceneObject = dynamic_cast<SceneObject*>(object); sceneObject && !method) {
-        for (const auto& component : sceneObject->Components()) {
-            if ((method = component->GetType().FindMethod(operation))) {
-                object = component.get();
+        for (const auto& each : sceneObject->Components()) {
+            if (component && !each->GetType().IsA(*component)) continue;
+            if ((method = each->GetType().FindMethod(operation))) {
+                object = each.get();
                 break;
             }
         }
     }
-    if (!method) return Fail(call, "'" + target.Scalar() + "' has no operation '" + operation + "'");
+    if (!method) return Fail(call, "'" + target.Scalar() + "' has no operation '" + call.Scalar() + "'");
 
     using Argument = PersistentCall::Argument;
     PersistentCall bound;

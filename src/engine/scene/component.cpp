@@ -7,7 +7,8 @@
 namespace Engine {
 
 void Component::Describe(TypeBuilder<Component>& type) {
-    type.Property("enabled", &Component::Enabled, &Component::SetEnabled);
+    type.Property("enabled", &Component::Enabled, &Component::SetEnabled)
+        .Method("SetEnabled", &Component::SetEnabled);
 }
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
