@@ -1,9 +1,13 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "tree_fixture.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/graphics/text_mesh.h"
+#include "garden/economy/nutrient_upgrade.h"
 #include "garden/tree/energy_effect.h"
 #include "services/pooling/poolable.h"
 
@@ -21,19 +25,59 @@ protected:
         Level(5, 1);
     }
 
-    /// A tree with leaves and flowers and its own three materials, as its data gives them.
+    /// A tree with leaves and flowers whose data holds its own materials and four nutrients, as
+    /// a planted tree's data does; its first frame takes them.
     TreeController& Tree(bool simulate = false) {
         TreeController& tree = Place(Testing::Repeat("F[+FL][-FLB]", 6), {"Leaf", "Flower"});
         tree.simulate = simulate;
-        for (auto* material : {&trunk_, &leaf_, &flower_}) *material = std::make_unique<Engine::Material>();
-        tree.trunkMaterial = trunk_.get();
-        tree.leafMaterial = leaf_.get();
-        tree.flowerMaterial = flower_.get();
+        for (const char* key : {"Trunk", "Leaf", "Flower"})
+            data_->materialsDictionary[key] = std::make_unique<Engine::Material>();
+        for (const char* nutrient : {"Light", "Water", "Fertilizer", "Love"})
+            data_->nutrientsDictionary[nutrient] = std::make_unique<NutrientEntity>();
+        trunk_ = data_->GetMaterial("Trunk");
+        leaf_ = data_->GetMaterial("Leaf");
+        flower_ = data_->GetMaterial("Flower");
         return tree;
     }
+    void Taps(int light, int water, int fertilizer, int love) {
+        data_->GetNutrient("Light")->SetCount(light);
+        data_->GetNutrient("Water")->SetCount(water);
+        data_->GetNutrient("Fertilizer")->SetCount(fertilizer);
+        data_->GetNutrient("Love")->SetCount(love);
+    }
 
-    std::unique_ptr<Engine::Material> trunk_, leaf_, flower_;
+    Engine::Material* trunk_ = nullptr;
+    Engine::Material* leaf_ = nullptr;
+    Engine::Material* flower_ = nullptr;
 };
+
+// The first frame takes the data's own materials for the ribbon and each leaf system, and listens
+// for the data's upgrades: a purchase plays the large highlight, a level the small one.
+TEST_F(Controller, TheFirstFrameTakesTheDatasMaterialsAndHighlightsItsUpgrades) {
+    TreeController& tree = Tree();
+    auto& animator = tree.GetSceneObject().AddComponent<Engine::Animator>();
+    Engine::AnimatorController controller;
+    for (const char* trigger : {"HighlightLarge", "HighlightSmall"}) {
+        Engine::AnimatorParameter parameter;
+        parameter.name = trigger;
+        parameter.type = Engine::AnimatorParameterType::Trigger;
+        controller.parameters.push_back(parameter);
+    }
+    controller.layers.emplace_back().states.emplace_back().name = "Idle";
+    animator.SetController(&controller);
+    Step();
+    EXPECT_EQ(tree.Renderer()->sharedMaterial.Get(), trunk_);
+    EXPECT_EQ(tree.GetLeafParticleSystem("Leaf")->Renderer().sharedMaterial.Get(), leaf_);
+    EXPECT_EQ(tree.GetLeafParticleSystem("Flower")->Renderer().sharedMaterial.Get(), flower_);
+    EXPECT_EQ(tree.waterNutrient.Get(), data_->GetNutrient("Water"));
+
+    NutrientUpgrade upgrade;
+    data_->onUpgradeAdded.Raise(upgrade);
+    EXPECT_TRUE(animator.GetBool("HighlightLarge"));
+    EXPECT_FALSE(animator.GetBool("HighlightSmall"));
+    data_->onUpgradeLeveled.Raise(upgrade);
+    EXPECT_TRUE(animator.GetBool("HighlightSmall"));
+}
 
 // The nutrient shares turn into the parts' modifiers and the materials' looks; without smoothing
 // each goes straight to its target.
@@ -53,13 +97,12 @@ TEST_F(Controller, TheNutrientSharesSetTheLooksAndTheSizes) {
          0},
     };
     TreeController& tree = Tree();
-    tree.Generate();
+    Step();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.taps);
-        tree.lightPercent = row.light;
-        tree.waterPercent = row.water;
-        tree.fertilizerPercent = row.fertilizer;
-        tree.lovePercent = row.love;
+        // A hundred taps count as all of them.
+        auto taps = [](float share) { return static_cast<int>(std::lround(share * 100)); };
+        Taps(taps(row.light), taps(row.water), taps(row.fertilizer), taps(row.love));
         tree.SimulateNutrients(false);
         tree.SimulateNutrientsThreaded(false);
         EXPECT_FLOAT_EQ(tree.currentLeafAmount, row.leafAmount);
@@ -96,20 +139,21 @@ TEST_F(Controller, WithoutTapsHalfTheLateLeavesAndTheFlowersStayHidden) {
 // Smoothing moves each value by the frame's share of the effect speed.
 TEST_F(Controller, SmoothedValuesMoveTowardTheirTargetsByTheFramesShare) {
     TreeController& tree = Tree();
-    tree.Generate();
+    Step();
     tree.deltaTime = 0.1f;
     tree.nutrientEffectSpeed = 2;
-    tree.lightPercent = 1;
+    Taps(400, 0, 0, 0);
+    tree.SimulateNutrients(true);
+    EXPECT_FLOAT_EQ(tree.lightPercent, 1);
     tree.SimulateNutrientsThreaded(true);
     EXPECT_FLOAT_EQ(tree.currentLeafAmount, 0.6f);  // 0.5 plus a fifth of the way to 1
     EXPECT_FLOAT_EQ(tree.currentLeafSize, 1.05f);
-    tree.SimulateNutrients(true);
     EXPECT_FLOAT_EQ(tree.currentFlowerHue, 0.15f);
 }
 
 TEST_F(Controller, TheTrunkHighlightFollowsTheTreesHeightOrStandsStill) {
     TreeController& tree = Tree();
-    tree.Generate();
+    Step();
     tree.trunkHighlightPosition = 0.5f;
     tree.leafHighlightColor = Engine::Color{1, 0.5f, 0, 1};
     float height = tree.MeshBounds().extents.y * 2;

@@ -7,10 +7,10 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/contexts/context_manager.h"
-#include "foundation/gameplay/points.h"
 #include "garden/economy/end_upgrade.h"
 #include "garden/economy/selected_plot.h"
 #include "garden/model/tree_data.h"
+#include "services/scoring/score.h"
 
 void TimeChargeDisplay::Describe(Engine::TypeBuilder<TimeChargeDisplay>& type) {
     type.Field("energyScore", &TimeChargeDisplay::energyScore)

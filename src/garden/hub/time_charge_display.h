@@ -12,7 +12,7 @@ class Slider;
 }  // namespace Engine
 namespace Ostrello {
 class ContextManager;
-class Points;
+class Score;
 }  // namespace Ostrello
 class TimeUpgrade;
 
@@ -26,7 +26,7 @@ public:
     void UpdateSlices(float value, int max);
     void OnClick();
 
-    Engine::Ref<Ostrello::Points> energyScore;
+    Engine::Ref<Ostrello::Score> energyScore;
     Engine::Color enabledColor = Engine::Color::White;
     Engine::Color disabledColor{0.5f, 0.5f, 0.5f, 1};
     Engine::Ref<Engine::SceneObject> upgradeableImage;

@@ -13,7 +13,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "foundation/application/persistent_data.h"
-#include "foundation/gameplay/points.h"
 #include "foundation/serialization/serialize.h"
 #include "garden/economy/end_upgrade.h"
 #include "garden/economy/nutrient_combo.h"
@@ -23,6 +22,7 @@
 #include "garden/tree/tree_controller.h"
 #include "platform/clock.h"
 #include "services/events/global_event.h"
+#include "services/scoring/score.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 namespace Ostrello {
 class GlobalEvent;
-class Points;
+class Score;
 }  // namespace Ostrello
 
 class NutrientCombo;
@@ -177,7 +177,7 @@ public:
     int growthLevel = 0;
     Engine::DateTime startDate;  // local
     int energy = 0;              // the balance, mirrored from the energy score
-    Engine::Ref<Ostrello::Points> energyScore;
+    Engine::Ref<Ostrello::Score> energyScore;
     Engine::Ref<NutrientCombo> nutrientCombo;
     Engine::Ref<Ostrello::GlobalEvent> growTreeEvent;  // raised on every level-up
     std::vector<NutrientEntityStarter> nutrients;      // in display order

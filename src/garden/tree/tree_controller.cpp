@@ -10,6 +10,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "garden/economy/nutrient_entity.h"
+#include "garden/economy/tree_upgrade.h"
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
 #include "garden/tree/energy_effect.h"
@@ -79,9 +81,7 @@ TreeController::~TreeController() = default;
 
 void TreeController::OnStarted() {
     animator = GetComponent<Engine::Animator>();
-    if (data) data->onEnergyAdded.Subscribe(this, &TreeController::CreateEnergyEffect);
-    if (Engine::MeshRenderer* renderer = Renderer(); renderer && trunkMaterial)
-        renderer->SetSharedMaterial(trunkMaterial.Get());
+    TakeFromData();
     ClearTree();
     Generate();
     CreateNoiseMap();
@@ -103,8 +103,33 @@ void TreeController::OnFrame() {
     UpdateEffects();
 }
 
+void TreeController::TakeFromData() {
+    if (!data) return;
+    data->onEnergyAdded.Subscribe(this, &TreeController::CreateEnergyEffect);
+    data->onUpgradeAdded.Subscribe(this,
+                                   [this](TreeUpgrade& upgrade) { PlayHighlightEffectLarge(&upgrade); });
+    data->onUpgradeLeveled.Subscribe(this,
+                                     [this](TreeUpgrade& upgrade) { PlayHighlightEffectSmall(&upgrade); });
+    trunkMaterial = data->GetMaterial("Trunk");
+    leafMaterial = data->GetMaterial("Leaf");
+    flowerMaterial = data->GetMaterial("Flower");
+    if (Engine::MeshRenderer* renderer = Renderer(); renderer && trunkMaterial)
+        renderer->SetSharedMaterial(trunkMaterial.Get());
+    lightNutrient = data->GetNutrient("Light");
+    waterNutrient = data->GetNutrient("Water");
+    fertilizerNutrient = data->GetNutrient("Fertilizer");
+    loveNutrient = data->GetNutrient("Love");
+    for (const auto& system : leafParticleSystems)
+        if (system)
+            if (Engine::Material* material = data->GetMaterial(system->key)) system->SetMaterial(material);
+}
+
 void TreeController::OnDestroyed() {
-    if (data) data->onEnergyAdded.Unsubscribe(this);
+    if (data) {
+        data->onEnergyAdded.Unsubscribe(this);
+        data->onUpgradeAdded.Unsubscribe(this);
+        data->onUpgradeLeveled.Unsubscribe(this);
+    }
     simulate = false;
     simulationThread.Stop();
 }
@@ -555,7 +580,16 @@ float Approach(float current, float target, bool smooth, float fraction) {
 
 void TreeController::SimulateNutrients(bool smooth) {
     auto hold = simulationThread.Hold();
+    ReadNutrientShares();
     TakeLooks(smooth);
+}
+
+void TreeController::ReadNutrientShares() {
+    if (!data) return;
+    lightPercent = data->GetNutrientAffect(lightNutrient.Get());
+    waterPercent = data->GetNutrientAffect(waterNutrient.Get());
+    fertilizerPercent = data->GetNutrientAffect(fertilizerNutrient.Get());
+    lovePercent = data->GetNutrientAffect(loveNutrient.Get());
 }
 
 void TreeController::TakeLooks(bool smooth) {
@@ -647,11 +681,11 @@ void TreeController::CreateEnergyEffect(int amount) {
     if (effect) effect->Initialize(amount);
 }
 
-void TreeController::PlayHighlightEffectLarge() {
+void TreeController::PlayHighlightEffectLarge(TreeUpgrade* /*upgrade*/) {
     if (animator) animator->SetTrigger("HighlightLarge");
 }
 
-void TreeController::PlayHighlightEffectSmall() {
+void TreeController::PlayHighlightEffectSmall(TreeUpgrade* /*upgrade*/) {
     if (animator) animator->SetTrigger("HighlightSmall");
 }
 

@@ -21,8 +21,10 @@
 #include "garden/tree/tree_simulation.h"
 
 class EnergyEffect;
+class NutrientEntity;
 class TreeData;
 class TreeLeaf;
+class TreeUpgrade;
 
 /// The component of a planted tree: grows the part graph from its data's rules, draws the
 /// branches as one ribbon mesh and the leaves through its leaf particle systems, and, while the
@@ -79,8 +81,10 @@ public:
     Engine::MeshRenderer* Renderer() const;
 
     void CreateEnergyEffect(int amount);
-    void PlayHighlightEffectLarge();
-    void PlayHighlightEffectSmall();
+    /// An upgrade bought for the tree.
+    void PlayHighlightEffectLarge(TreeUpgrade* upgrade);
+    /// An owned upgrade levelled.
+    void PlayHighlightEffectSmall(TreeUpgrade* upgrade);
 
     bool simulate = true;
     bool testing = false;
@@ -142,6 +146,11 @@ public:
     Engine::Ref<Engine::Material> trunkMaterial;
     Engine::Ref<Engine::Material> leafMaterial;
     Engine::Ref<Engine::Material> flowerMaterial;
+    // The tree's own copies of its four nutrients, whose shares give the looks.
+    Engine::Ref<NutrientEntity> lightNutrient;
+    Engine::Ref<NutrientEntity> waterNutrient;
+    Engine::Ref<NutrientEntity> fertilizerNutrient;
+    Engine::Ref<NutrientEntity> loveNutrient;
 
 protected:
     /// The first-frame sequence: looks and nutrients from the data, the tree, then the thread.
@@ -151,6 +160,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// Listens to the data and takes its own materials and nutrients.
+    void TakeFromData();
     /// Reads the tree string into parts; throws `TreeContentError` for content it cannot grow.
     void Build(TreeData& seed);
     // The steps themselves, for a caller that holds the tree.
@@ -159,6 +170,8 @@ private:
     void GrowParts();
     void BendParts();
     void ApplyNutrientShares(bool smooth);
+    /// Each nutrient's share of the taps, from the data.
+    void ReadNutrientShares();
     void TakeLooks(bool smooth);
     void CopyGeometry();
     /// One round of the simulation thread.

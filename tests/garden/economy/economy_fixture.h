@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "../tree_fixture.h"
-#include "foundation/gameplay/points.h"
 #include "garden/economy/end_upgrade.h"
 #include "garden/economy/input_upgrade.h"
 #include "garden/economy/nutrient_combo.h"
 #include "garden/economy/nutrient_entity.h"
 #include "garden/economy/nutrient_upgrade.h"
+#include "services/scoring/score.h"
 
 namespace Testing {
 
@@ -64,7 +64,7 @@ struct EconomyAssets {
         Ostrello::Key::InitializeKeys(keys);
     }
 
-    Ostrello::Points score;
+    Ostrello::Score score;
     NutrientCombo combo;
     std::vector<std::unique_ptr<Ostrello::Entity>> owned;
     std::vector<NutrientEntity*> nutrients;  // Light, Water, Fertilizer, Love
@@ -106,7 +106,7 @@ protected:
     TreeUpgrade* Owned(const TreeUpgrade& asset) { return data_->GetOwnedUpgrade(asset.id); }
 
     std::unique_ptr<EconomyAssets> economy_ = std::make_unique<EconomyAssets>(*data_);
-    Ostrello::Points& score_ = economy_->score;
+    Ostrello::Score& score_ = economy_->score;
     NutrientCombo& combo_ = economy_->combo;
     std::vector<NutrientEntity*>& nutrients_ = economy_->nutrients;
     std::vector<NutrientUpgrade*>& roots_ = economy_->roots;
