@@ -22,6 +22,14 @@
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
 #include "garden/model/tree_rules.h"
+#include "garden/screens/garden_displays.h"
+#include "garden/screens/introduction_controller.h"
+#include "garden/screens/plot_menus.h"
+#include "garden/screens/reveal_controller.h"
+#include "garden/screens/scene_activator.h"
+#include "garden/screens/seed_selector.h"
+#include "garden/screens/tree_level_display.h"
+#include "garden/screens/tree_lifecycle_display.h"
 #include "garden/tree/energy_effect.h"
 #include "garden/tree/growth_animation.h"
 #include "garden/tree/growth_controller.h"
@@ -86,6 +94,22 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<PossibleUpgradesDisplay, Engine::Component>("PossibleUpgradesDisplay");
     TypeRegistry::Add<QuickUpgradeDisplay, Engine::Component>("QuickUpgradeDisplay");
     TypeRegistry::Add<UpgradeSelectionDisplay, Engine::Component>("UpgradeSelectionDisplay");
+    TypeRegistry::Add<TreeLevelDisplay, Engine::Component>("TreeLevelDisplay");
+    TypeRegistry::Add<TreeLifecycleStageDisplay, Engine::Component>("TreeLifecycleStageDisplay");
+    TypeRegistry::Add<TreeLifecycleDisplay, Ostrello::Activator>("TreeLifecycleDisplay");
+    TypeRegistry::Add<BonusesDisplay, Engine::Component>("BonusesDisplay");
+    TypeRegistry::Add<SavePlanetScore, Engine::Asset>("SavePlanetScore");
+    TypeRegistry::Add<SavePlanetScoreDisplay, Engine::Component>("SavePlanetScoreDisplay");
+    TypeRegistry::Add<ScoreMaxDisplay, Engine::Component>("ScoreMaxDisplay");
+    TypeRegistry::Add<SeedSelectorButton, Engine::Component>("SeedSelectorButton");
+    TypeRegistry::Add<SeedSelector, Engine::Component>("SeedSelector");
+    TypeRegistry::Add<StartMenuController, Engine::Component>("StartMenuController");
+    TypeRegistry::Add<NavMenuController, Engine::Component>("NavMenuController");
+    TypeRegistry::AddRecord<RevealController::LandscapeMaterial>("RevealController.LandscapeMaterial");
+    TypeRegistry::Add<RevealRenderer, Engine::Component>("RevealRenderer");
+    TypeRegistry::Add<RevealController, Engine::Component>("RevealController");
+    TypeRegistry::Add<IntroductionController, Engine::Component>("IntroductionController");
+    TypeRegistry::Add<SceneActivator, Ostrello::Activator>("SceneActivator");
 
     using Ostrello::Serialization::StorableRegistry;
     StorableRegistry::Add<SerializableNutrientEntity>();

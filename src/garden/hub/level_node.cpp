@@ -12,13 +12,15 @@
 #include "foundation/serialization/serialize.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/model/tree_data.h"
+#include "garden/screens/reveal_controller.h"
 #include "garden/tree/growth_controller.h"
 #include "garden/tree/tree_controller.h"
 
 namespace PersistentData = Ostrello::PersistentData;
 
 void LevelNode::Describe(Engine::TypeBuilder<LevelNode>& type) {
-    type.Method("Initialize", &LevelNode::Initialize)
+    type.Field("revealController", &LevelNode::revealController)
+        .Method("Initialize", &LevelNode::Initialize)
         .Method("AddTree", &LevelNode::AddTree)
         .Method("PlayLevel", &LevelNode::PlayLevel)
         .Method("StopLevel", &LevelNode::StopLevel)
@@ -50,6 +52,7 @@ int LevelNode::TimeMultiplier() { return SumOfBonuses<int>("Time"); }
 
 void LevelNode::Initialize() {
     if (std::unique_ptr<TreeData> restored = Restore()) Place(std::move(restored));
+    if (RevealController* reveal = revealController.Get()) reveal->Initialize();
     CheckCompletion();
 }
 
@@ -165,6 +168,7 @@ void LevelNode::CheckCompletion() {
     float from = PersistentData::GetFloat(key, 0);
     float to = std::max(growth, from);
     PersistentData::SetFloat(key, to);
+    if (RevealController* reveal = revealController.Get()) reveal->SetRevealAmountAnimated(from, to);
 }
 
 void LevelNode::FindBonuses() {

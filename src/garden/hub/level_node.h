@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "foundation/entities/entity.h"
 
+class RevealController;
 class TreeController;
 class TreeData;
 
@@ -41,11 +42,12 @@ public:
     void StopLevel();
     void Save();
     void KillTree();
-    /// Keeps the highest growth ever reached on the plot.
+    /// Keeps the highest growth ever reached on the plot, and reveals the landscape up to it.
     void CheckCompletion();
     void FindBonuses();
 
     Engine::Ref<TreeController> Tree;
+    Engine::Ref<RevealController> revealController;  // the plot's landscape, revealed as it grows
     std::vector<Engine::Ref<Ostrello::Entity>> bonuses;
 
 private:

@@ -67,6 +67,13 @@ protected:
         data_->seedTemplate = &controller;
     }
     LevelNode& Plot(std::size_t index) { return *hub_->Nodes.at(index); }
+    /// An inactive object with `T`, to be set up before it starts.
+    template <class T>
+    T& Make(const std::string& name) {
+        auto& object = Create(name);
+        object.SetActive(false);
+        return object.AddComponent<T>();
+    }
 
     std::unique_ptr<Ostrello::ContextManager> levelContext_;
     std::unique_ptr<Ostrello::ContextManager> seedContext_;

@@ -35,13 +35,6 @@ protected:
         hub_->StartGame();
         tree_ = hub_->CurrentSeed();
     }
-    /// An inactive object with `T`, to be set up before it starts.
-    template <class T>
-    T& Make(const std::string& name) {
-        auto& object = Create(name);
-        object.SetActive(false);
-        return object.AddComponent<T>();
-    }
     Engine::Animator& Animate(Engine::SceneObject& object) {
         auto& animator = object.AddComponent<Engine::Animator>();
         animator.SetController(&controller_);
