@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::vector<std::string> Seeds = {"oak", "cherry", "willow", "pine", "maple", "acacia"};
+const std::vector<std::string> Seeds = {"Oak", "Cherry", "Willow", "Pine", "Maple", "Acacia"};
 
 /// The shipped seeds with their parts, art and shaders, read from the content folder.
 class ShippedSeeds : public Testing::WorldTest, public testing::WithParamInterface<std::string> {
@@ -34,8 +34,9 @@ protected:
         Engine::AddEngineImporters(library_);
         library_.Load(Testing::ShippedContent(
             AMBERGROVE_SOURCE_DIR "/content",
-            {"assets/trees", "assets/garden", "templates/trees", "art/trees", "shaders", "assets/nutrients",
-             "templates/nutrients", "art/nutrients", "assets/upgrades", "art/upgrades", "assets/scores"}));
+            {"assets/trees", "assets/garden", "templates/trees", "art/trees", "art/seeds", "art/levels",
+             "art/garden", "shaders", "assets/nutrients", "templates/nutrients", "art/nutrients",
+             "assets/upgrades", "art/upgrades", "assets/scores"}));
         EXPECT_EQ(library_.ErrorCount(), 0);
     }
 

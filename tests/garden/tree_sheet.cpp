@@ -27,7 +27,7 @@
 
 namespace {
 
-const std::vector<std::string> Seeds = {"oak", "cherry", "willow", "pine", "maple", "acacia"};
+const std::vector<std::string> Seeds = {"Oak", "Cherry", "Willow", "Pine", "Maple", "Acacia"};
 const std::vector<int> Levels = {1, 4, 8, 12};
 const std::vector<std::string> Plantings = {"1", "2", "3"};
 constexpr int CellWidth = 200;

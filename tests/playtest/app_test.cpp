@@ -114,7 +114,8 @@ TEST_F(Game, ASoundStoreBringsNoNotice) {
 // that plot, still selected, after a restart.
 TEST_F(Game, APlantedPlotIsSelectedAndStoredAcrossARestart) {
     Playtest::Runner runner(Options(), out_);
-    ASSERT_TRUE(Run(runner, {"wait 1", "tap Next", "wait 1", "tap Next", "wait 2", "tap Grow", "wait 1"}));
+    ASSERT_TRUE(Run(runner, {"wait 1", "tap Next", "wait 1", "tap Next", "wait 2", "tap Plant", "wait 1",
+                             "tap Plant Seed", "wait 1"}));
     auto stored = [&](const char* key) {
         out_.str({});
         runner.RunLine(std::string("stored ") + key);
