@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
         x += species.height * 0.8f + 0.3f;
     }
     sheet.Step(0.3);
-    auto* oakSeed = library->Get<TreeData>("assets/trees/oak");
+    auto* oakSeed = library->Get<TreeData>("assets/trees/Oak");
     std::unique_ptr<TreeData> oakData;
     if (oakSeed && oakSeed->seedTemplate) {
         oakData = oakSeed->Clone<TreeData>();

@@ -43,8 +43,9 @@ protected:
         Load(Testing::ShippedContent(
             AMBERGROVE_SOURCE_DIR "/content",
             {"assets/animals", "templates/animals", "art/animals", "animation/animals", "assets/trees",
-             "assets/garden", "templates/trees", "art/trees", "shaders", "assets/nutrients",
-             "templates/nutrients", "art/nutrients", "assets/upgrades", "art/upgrades", "assets/scores"}));
+             "assets/garden", "templates/trees", "art/trees", "art/seeds", "art/levels", "art/garden",
+             "shaders", "assets/nutrients", "templates/nutrients", "art/nutrients", "assets/upgrades",
+             "art/upgrades", "assets/scores"}));
     }
 
 public:
