@@ -5,12 +5,12 @@
 #include "engine/content/content_library.h"
 #include "engine/object/ref.h"
 #include "foundation/contexts/context_manager.h"
-#include "foundation/gameplay/points.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/hub/level_node.h"
 #include "garden/model/grow_operation.h"
 #include "garden/model/tree_data.h"
 #include "garden/tree/tree_controller.h"
+#include "services/scoring/score.h"
 
 namespace Playtest {
 namespace {
