@@ -42,7 +42,7 @@ VirtualCamera* VirtualCamera::Live() {
 
 void CameraFollower::Describe(TypeBuilder<CameraFollower>&) {}
 
-void CameraFollower::OnLateFrame() {
+void CameraFollower::Follow() {
     VirtualCamera* live = VirtualCamera::Live();
     if (!live) return;
     Transform& placement = live->GetTransform();

@@ -22,14 +22,19 @@ protected:
     void OnDisabled() override;
 };
 
-/// Sits on the main camera and, late in every frame, gives it the live virtual camera's placement
-/// and lens.
+/// Sits on the main camera and, late in every frame and when enabled, gives it the live virtual
+/// camera's placement and lens, so that a camera enabled for a single render draws what the main
+/// camera shows.
 class CameraFollower : public Component {
 public:
     static void Describe(TypeBuilder<CameraFollower>& type);
 
 protected:
-    void OnLateFrame() override;
+    void OnEnabled() override { Follow(); }
+    void OnLateFrame() override { Follow(); }
+
+private:
+    void Follow();
 };
 
 }  // namespace Engine

@@ -206,6 +206,20 @@ TEST_F(Drawing, TheMainCameraFollowsTheLeadingVirtualCamera) {
     EXPECT_FLOAT_EQ(camera_->orthographicSize, 8);
 }
 
+// A camera switched on for a single render (a photo's) draws from the leading placement at once.
+TEST_F(Drawing, AFollowerTakesTheLeadingPlacementWhenEnabled) {
+    auto& lead = scene_->CreateObject("Lead").AddComponent<Engine::VirtualCamera>();
+    lead.GetTransform().SetPosition({3, 4, -10});
+    lead.fieldOfView = 20;
+    auto& object = scene_->CreateObject("Photo");
+    object.SetActive(false);
+    auto& photo = object.AddComponent<Engine::Camera>();
+    object.AddComponent<Engine::CameraFollower>();
+    object.SetActive(true);
+    EXPECT_EQ(object.GetTransform().Position(), Engine::Vector3(3, 4, -10));
+    EXPECT_FLOAT_EQ(photo.fieldOfView, 20);
+}
+
 TEST_F(Drawing, ARendererChangesItsOwnCopyOfASharedMaterial) {
     Engine::Material shared;
     shared.SetFloat("wind", 0.5f);
