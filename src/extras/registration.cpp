@@ -9,6 +9,10 @@
 #include "extras/onboarding/tutorial.h"
 #include "extras/onboarding/tutorial_controller.h"
 #include "extras/onboarding/tutorial_event.h"
+#include "extras/photos/camera_animal.h"
+#include "extras/photos/camera_capture.h"
+#include "extras/photos/camera_capture_control.h"
+#include "extras/photos/photo_camera.h"
 #include "extras/tutorials/guided_tutorial_manager.h"
 #include "extras/tutorials/tutorial_button.h"
 #include "extras/utilities/absolute_constraint.h"
@@ -55,4 +59,9 @@ void RegisterExtrasTypes() {
     TypeRegistry::Add<TogglePrefsControl, Component>("TogglePrefsControl");
     TypeRegistry::Add<AbsoluteConstraint, Component>("AbsoluteConstraint");
     TypeRegistry::Add<VersionNumber, Component>("VersionNumber");
+
+    TypeRegistry::Add<PhotoCamera, Component>("PhotoCamera");
+    TypeRegistry::Add<CameraCaptureControl, Component>("CameraCaptureControl");
+    TypeRegistry::Add<Ostrello::CameraCapture, Component>("CameraCapture");
+    TypeRegistry::Add<CameraAnimal, Component>("CameraAnimal");
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "../event_counter.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/virtual_camera.h"
 #include "extras/registration.h"
@@ -11,15 +12,6 @@
 #include "services/registration.h"
 
 namespace Testing {
-
-/// Counts the raises of one global event.
-class EventCounter : public Ostrello::IOstrelloEvent {
-public:
-    Engine::Object* Owner() const override { return nullptr; }
-    void InvokeEvent() override { ++count; }
-    void InvokeEvent(const std::any&) override { ++count; }
-    int count = 0;
-};
 
 /// The garden with its camera rig: the hub camera at the root, the game camera's pivot below it,
 /// and the rig's camera that the main camera follows.

@@ -1,23 +1,17 @@
 #include <memory>
 #include <string>
 
-#include "../../engine/world_fixture.h"
-#include "render/render_fixture.h"
+#include "../red_world.h"
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/graphics_context.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_system.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
-#include "engine/graphics/sprite.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "engine/render/shader_program.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "extras/cameras/screen_grab.h"
-#include "extras/registration.h"
-#include "foundation/registration.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -27,28 +21,14 @@ std::unique_ptr<Engine::Shader> ShippedBackdrop() {
     return Engine::Shader::FromBytes("shaders/backdrop.glsl", file.contents);
 }
 
-/// A red world seen by the main camera, on the shared offscreen device.
-class Backdrop : public Testing::RenderTest {
-public:
-    ~Backdrop() override { world_.reset(); }
-
+/// The red world seen by the main camera.
+class Backdrop : public Testing::RedWorld {
 protected:
-    Backdrop() : clock_({0, Engine::DateTimeKind::Utc}) {
-        Engine::RegisterEngineTypes();
-        Ostrello::RegisterFoundationTypes();
-        RegisterExtrasTypes();
-        world_ = std::make_unique<Engine::World>(clock_);
-        scene_ = &world_->CreateScene("Backdrop");
-        Engine::GraphicsContext::Current().device = &Device();
+    Backdrop() {
         auto& camera = scene_->CreateObject("Main Camera");
         camera.tag = "MainCamera";
         camera.GetTransform().SetPosition({0, 0, -10});
         camera.AddComponent<Engine::Camera>().orthographicSize = 0.4f;  // red to the edges
-        red_ = Engine::Sprite::FromBytes(
-            "art/red.svg",
-            R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" )"
-            R"(height="100" fill="#ff0000"/></svg>)");
-        scene_->CreateObject("Red").AddComponent<Engine::SpriteRenderer>().sprite = red_.get();
         // Passes that halve the colour, so that their number shows.
         shader_ = ShippedBackdrop();
         blur_.shader = shader_.get();
@@ -71,11 +51,6 @@ protected:
         return Testing::At(pixels, texture.width / 2, texture.height / 2);
     }
 
-    Testing::LogCapture log_;
-    Engine::ManualClock clock_;
-    std::unique_ptr<Engine::World> world_;
-    Engine::Scene* scene_;
-    std::unique_ptr<Engine::Sprite> red_;
     std::unique_ptr<Engine::Shader> shader_;
     Engine::Material blur_;
 };
