@@ -6,6 +6,11 @@
 #include "extras/cameras/camera_hub.h"
 #include "extras/cameras/screen_grab.h"
 #include "extras/cameras/swipe_pad.h"
+#include "extras/compendium/compendium_button.h"
+#include "extras/compendium/compendium_controller.h"
+#include "extras/compendium/compendium_displays.h"
+#include "extras/compendium/compendium_inspector.h"
+#include "extras/compendium/compendium_page.h"
 #include "extras/onboarding/tutorial.h"
 #include "extras/onboarding/tutorial_controller.h"
 #include "extras/onboarding/tutorial_event.h"
@@ -64,4 +69,11 @@ void RegisterExtrasTypes() {
     TypeRegistry::Add<CameraCaptureControl, Component>("CameraCaptureControl");
     TypeRegistry::Add<Ostrello::CameraCapture, Component>("CameraCapture");
     TypeRegistry::Add<CameraAnimal, Component>("CameraAnimal");
+    TypeRegistry::Add<CompendiumController, Ostrello::Activator>("CompendiumController");
+    TypeRegistry::Add<CompendiumPage, Ostrello::DisplayBehaviour>("CompendiumPage");
+    TypeRegistry::Add<CompendiumButton, Component>("CompendiumButton");
+    TypeRegistry::Add<CompendiumInspector, Ostrello::EntityDisplayController>("CompendiumInspector");
+    TypeRegistry::Add<VisitTimeDisplay, Component>("VisitTimeDisplay");
+    TypeRegistry::Add<InterestsDisplay, Component>("InterestsDisplay");
+    TypeRegistry::Add<EntitiesAvailableDisplay, Component>("EntitiesAvailableDisplay");
 }
