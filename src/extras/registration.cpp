@@ -11,6 +11,11 @@
 #include "extras/compendium/compendium_displays.h"
 #include "extras/compendium/compendium_inspector.h"
 #include "extras/compendium/compendium_page.h"
+#include "extras/gifts/gameplay_gift.h"
+#include "extras/gifts/gifts_controller.h"
+#include "extras/music/music_controller.h"
+#include "extras/notifications/animal_visit_notification_manager.h"
+#include "extras/notifications/notification_service.h"
 #include "extras/onboarding/tutorial.h"
 #include "extras/onboarding/tutorial_controller.h"
 #include "extras/onboarding/tutorial_event.h"
@@ -76,4 +81,9 @@ void RegisterExtrasTypes() {
     TypeRegistry::Add<VisitTimeDisplay, Component>("VisitTimeDisplay");
     TypeRegistry::Add<InterestsDisplay, Component>("InterestsDisplay");
     TypeRegistry::Add<EntitiesAvailableDisplay, Component>("EntitiesAvailableDisplay");
+    TypeRegistry::Add<GiftsController, Component>("GiftsController");
+    TypeRegistry::Add<GameplayGift, Component>("GameplayGift");
+    TypeRegistry::Add<MusicController, Component>("MusicController");
+    TypeRegistry::Add<NotificationService, Component>("NotificationService");
+    TypeRegistry::Add<AnimalVisitNotificationManager, Component>("AnimalVisitNotificationManager");
 }
