@@ -30,6 +30,7 @@ public:
     /// Null when nothing can draw.
     RenderTarget* Target();
     const Texture* GpuTexture() override;
+    bool RowsFromBottom() const override { return true; }
     /// What was drawn, rows from the top.
     Image ReadPixels(bool withAlpha = false);
 

@@ -34,6 +34,8 @@ public:
     /// Pixels drawn from the picture at its own size, rows from the top (for the CPU side).
     const Image& Pixels();
     bool IsVector() const { return vector_; }
+    /// Whether the device's texture holds the picture's bottom row first, as what a camera draws does.
+    virtual bool RowsFromBottom() const { return false; }
 
     TextureWrap wrapMode = TextureWrap::Clamp;
     TextureFilter filterMode = TextureFilter::Linear;

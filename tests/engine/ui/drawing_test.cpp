@@ -2,7 +2,11 @@
 
 #include "ui_fixture.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/render/text_layout.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/text.h"
@@ -72,6 +76,38 @@ TEST_F(InterfaceDrawing, ImagesDrawWhereTheirRectanglesSayAtEveryScreenSize) {
     Engine::Image image = Draw();
     EXPECT_TRUE(IsRed(image, {350, -500}));
     EXPECT_TRUE(IsBlack(image, {250, -500}));
+}
+
+// What a camera drew shows upright on a raw image, as a picture file does: red on top of green.
+TEST_F(InterfaceDrawing, ARawImageShowsPicturesAndCameraDrawingsUpright) {
+    auto halves = Engine::Sprite::FromBytes(
+        "art/halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+<rect width="100" height="50" fill="#ff0000"/><rect y="50" width="100" height="50" fill="#00ff00"/></svg>)");
+    scene_->CreateObject("Halves").AddComponent<Engine::SpriteRenderer>().sprite = halves.get();
+    Engine::RenderTexture drawn;
+    drawn.width = 64;
+    drawn.height = 64;
+    auto& cameraObject = scene_->CreateObject("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.orthographicSize = 0.5f;
+    camera.targetTexture = &drawn;
+    camera.Render();
+    camera.SetEnabled(false);
+    auto place = [&](float x, Engine::Texture2D& texture) {
+        Element(*canvas_, "Raw", {x, 0}, {200, 200})
+            .GetSceneObject()
+            .AddComponent<Engine::RawImage>()
+            .texture = &texture;
+    };
+    place(-200, *halves);
+    place(200, drawn);
+    Engine::Image image = Draw();
+    for (float x : {-200.0f, 200.0f}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(IsRed(image, {x, 60}));
+        EXPECT_TRUE(Near(PixelAt(image, {x, -60}), Testing::green, 0.05f));
+    }
 }
 
 TEST_F(InterfaceDrawing, AMaskClipsItsChildrenAndAGroupFadesThem) {

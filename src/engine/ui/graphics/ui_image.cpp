@@ -185,8 +185,11 @@ const Texture* RawImage::MainTexture() {
 
 void RawImage::PopulateMesh(UiMesh& mesh, Color tint, float /*pixelsPerUnit*/) {
     const Rect& area = GetRectTransform().GetRect();
-    // Texture rows run from the top, so the rectangle's bottom is v = 1 - y.
+    // Picture rows run from the top, so the rectangle's bottom is v = 1 - y; what a camera drew
+    // runs from the bottom.
     Vector4 uv{uvRect.x, 1 - (uvRect.y + uvRect.height), uvRect.x + uvRect.width, 1 - uvRect.y};
+    if (texture && texture->RowsFromBottom())
+        uv = {uvRect.x, uvRect.y + uvRect.height, uvRect.x + uvRect.width, uvRect.y};
     mesh.AddRect(area.Min(), area.Max(), uv, tint);
 }
 
