@@ -9,6 +9,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "extras/registration.h"
+#include "foundation/registration.h"
+#include "services/registration.h"
 
 namespace Testing {
 
@@ -20,6 +22,8 @@ public:
 protected:
     RedWorld() : clock_({0, Engine::DateTimeKind::Utc}) {
         Engine::RegisterEngineTypes();
+        Ostrello::RegisterFoundationTypes();
+        Ostrello::RegisterServicesTypes();
         RegisterExtrasTypes();
         world_ = std::make_unique<Engine::World>(clock_);
         scene_ = &world_->CreateScene("Red");
