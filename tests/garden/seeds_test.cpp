@@ -34,9 +34,9 @@ protected:
         Engine::AddEngineImporters(library_);
         library_.Load(Testing::ShippedContent(
             AMBERGROVE_SOURCE_DIR "/content",
-            {"assets/trees", "assets/garden", "templates/trees", "art/trees", "art/seeds", "art/levels",
-             "art/garden", "shaders", "assets/nutrients", "templates/nutrients", "art/nutrients",
-             "assets/upgrades", "art/upgrades", "assets/scores"}));
+            {"assets/trees", "assets/compendium", "art/compendium", "assets/garden", "templates/trees",
+             "art/trees", "art/seeds", "art/levels", "art/garden", "shaders", "assets/nutrients",
+             "templates/nutrients", "art/nutrients", "assets/upgrades", "art/upgrades", "assets/scores"}));
         EXPECT_EQ(library_.ErrorCount(), 0);
     }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
+#include <string>
+#include <thread>
 
 #include "app/registration.h"
 #include "backend/firebase_account_manager.h"
@@ -19,9 +24,11 @@
 #include "engine/audio/note_list.h"
 #include "engine/content/content_library.h"
 #include "engine/registration.h"
+#include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "platform/clock.h"
 #include "platform/cloud/cloud_client.h"
+#include "platform/file_io.h"
 #include "platform/notifications.h"
 
 namespace {
@@ -150,6 +157,39 @@ TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     EXPECT_EQ(seeds.size(), 6u);
     // Once complete, it stays so: completing it again is no change.
     EXPECT_TRUE(Run(runner, {"complete-garden"}));
+}
+
+// Through taps alone: photo mode opens over the garden, and the shutter keeps a picture of the
+// garden itself, at the layout's size and without the interface, in the album; closing brings
+// the garden's controls back.
+TEST_F(Game, ThePhotoOfTheGardenIsKeptInTheAlbum) {
+    Playtest::Runner runner(Options(), out_);
+    const std::string screen = (data_.Path() / "photo-mode.png").string();
+    ASSERT_TRUE(Run(runner, {"wait 1", "tap Photo", "wait 1"}));
+    ASSERT_TRUE(runner.RunLine("screenshot " + screen)) << out_.str();  // from here on, frames are drawn
+    ASSERT_TRUE(Run(runner, {"tap Shutter", "wait 1"}));
+    std::optional<Engine::Image> photo;
+    // The album's worker encodes in real time, while the game's clock runs as fast as it can.
+    for (int frame = 0; frame < 500 && !photo; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(Run(runner, {"wait 0.05"}));
+        Engine::FileResult file =
+            Engine::ReadFile(data_.Path() / "Pictures" / "Ambergrove Photos" / "Capture.png");
+        if (file.Ok())
+            photo = Engine::DecodePicture(
+                std::span(reinterpret_cast<const std::uint8_t*>(file.contents.data()), file.contents.size()),
+                "photo");
+    }
+    ASSERT_TRUE(photo) << "no photo in the album";
+    EXPECT_EQ(photo->width, 1080);
+    EXPECT_EQ(photo->height, 1920);
+    // The garden, not the interface: the shutter's cream ring would be in the bottom middle.
+    Engine::Vector4 sky = photo->Pixel(540, 200);
+    Engine::Vector4 shutterPlace = photo->Pixel(540, 1720);
+    EXPECT_NE(sky, shutterPlace);
+    EXPECT_FALSE(shutterPlace.x > 0.95f && shutterPlace.y > 0.93f && shutterPlace.z > 0.88f)
+        << "the interface is in the photo";
+    EXPECT_TRUE(Run(runner, {"tap Close", "wait 1", "tap Photo"}));  // the garden's controls are back
 }
 
 TEST_F(Game, WhileMinimisedTheNotificationsThatFallDueAreStillSent) {
