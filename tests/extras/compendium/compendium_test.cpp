@@ -158,6 +158,9 @@ TEST_F(Compendium, APageListsItsKindAndShowsWhatIsLocked) {
 }
 
 class CompendiumScreen : public Compendium {
+public:
+    ~CompendiumScreen() override { Ostrello::EventManager::DeregisterHandler(hiddenCount_, hidden_.name); }
+
 protected:
     CompendiumScreen() {
         auto& screen = Create("Compendium");
@@ -216,8 +219,6 @@ protected:
         Ostrello::EventManager::RegisterHandler(hiddenCount_, hidden_.name);
         screen.SetActive(true);
     }
-    ~CompendiumScreen() override { Ostrello::EventManager::DeregisterHandler(hiddenCount_, hidden_.name); }
-
     std::vector<Engine::Material*> TimeMaterials() {
         std::vector<Engine::Material*> materials;
         for (const auto& icon : inspector_->visitTimeDisplay->timeIcons)
