@@ -42,10 +42,11 @@ protected:
         Engine::AddEngineImporters(library_);
         Load(Testing::ShippedContent(
             AMBERGROVE_SOURCE_DIR "/content",
-            {"assets/animals", "templates/animals", "art/animals", "animation/animals", "assets/trees",
-             "assets/garden", "templates/trees", "art/trees", "art/seeds", "art/levels", "art/garden",
-             "shaders", "assets/nutrients", "templates/nutrients", "art/nutrients", "assets/upgrades",
-             "art/upgrades", "assets/scores"}));
+            {"assets/animals",  "templates/animals", "art/animals",      "animation/animals",
+             "assets/trees",    "assets/compendium", "art/compendium",   "assets/garden",
+             "templates/trees", "art/trees",         "art/seeds",        "art/levels",
+             "art/garden",      "shaders",           "assets/nutrients", "templates/nutrients",
+             "art/nutrients",   "assets/upgrades",   "art/upgrades",     "assets/scores"}));
     }
 
 public:
