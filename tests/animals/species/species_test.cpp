@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ const std::vector<Species> All = {
     {"badger", true, false}, {"deer", true, false},     {"butterfly", false, false}, {"bee", false, false},
     {"bat", false, false},   {"sparrow", true, true},   {"robin", true, true},       {"owl", true, true},
 };
+
+void PrintTo(const Species& species, std::ostream* out) { *out << species.name; }
 
 constexpr double Frame = 1.0 / 60;
 constexpr float OnGround = 0.002f;  // units above the ground at which a foot counts as planted
