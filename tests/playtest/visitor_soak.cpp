@@ -45,8 +45,8 @@ struct Planting {
 };
 
 // Each tree is fed so that every liked nutrient has a tree that draws its visitors.
-const std::vector<Planting> Garden = {{"oak", "Water"},  {"cherry", "Love"},      {"willow", "Water"},
-                                      {"pine", "Light"}, {"maple", "Fertilizer"}, {"acacia", "Light"}};
+const std::vector<Planting> Garden = {{"Oak", "Water"},  {"Cherry", "Love"},      {"Willow", "Water"},
+                                      {"Pine", "Light"}, {"Maple", "Fertilizer"}, {"Acacia", "Light"}};
 constexpr int GrownLevel = 11;        // the last level, counted from 0
 constexpr double CheckSeconds = 10;   // game seconds between looks at the visitors
 constexpr double StuckSeconds = 300;  // standing in one place longer than this is stuck
