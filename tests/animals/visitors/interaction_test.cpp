@@ -45,9 +45,11 @@ TEST_F(InteractionTest, APartnerIsFarEnoughFreeAndInView) {
         EXPECT_EQ(interactions_->PrepareInteraction(rabbit, Interaction("sniff"), false), c.taken) << c.name;
         EXPECT_EQ(Meeting(rabbit) != nullptr, c.taken) << c.name;
         EXPECT_EQ(Meeting(hedgehog) != nullptr, c.taken || c.busy) << c.name;
+        Engine::Ref<AnimalInteractionTarget> meeting =
+            rabbit.InteractionTarget;  // read before the rabbit goes
         for (const auto& animal : AnimalController::SceneAnimals())
             world_->DestroyImmediate(animal->GetSceneObject());
-        if (Meeting(rabbit)) world_->DestroyImmediate(Meeting(rabbit)->GetSceneObject());
+        if (AnimalInteractionTarget* left = meeting.Get()) world_->DestroyImmediate(left->GetSceneObject());
         world_->DestroyImmediate(other);
     }
 }

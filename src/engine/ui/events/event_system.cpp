@@ -64,7 +64,12 @@ void EventSystem::OnEnabled() { CanvasSystem::Current().AddEventSystem(*this); }
 void EventSystem::OnDisabled() {
     CanvasSystem& canvases = CanvasSystem::Current();
     canvases.RemoveEventSystem(*this);
-    pointers_.clear();
+    // A click may disable this system while its pointer's event is being delivered: the entries
+    // are emptied, not erased, so the delivery that holds one finishes on live memory.
+    for (auto& [pointerId, data] : pointers_) {
+        data = PointerEventData{};
+        data.pointerId = pointerId;
+    }
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
