@@ -13,7 +13,9 @@ done
 ls "$prefix"/share/ambergrove/sounds/sounds/music/*.wav >/dev/null || { echo "no rendered music"; exit 1; }
 cd "$prefix"
 status=0
-env -u AMBERGROVE_CONTENT_DIR SDL_VIDEODRIVER=offscreen \
+# Under the address sanitizer the window's graphics driver leaves allocations behind at exit; this
+# test is about the installation, so leaks are not counted here (the tests check the game's own).
+env -u AMBERGROVE_CONTENT_DIR SDL_VIDEODRIVER=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     timeout --preserve-status -s TERM 8 "$prefix/bin/ambergrove" --data-dir "$prefix/data" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "the installed game ended with status $status"
