@@ -13,6 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "foundation/registration.h"
+#include "garden/registration.h"
+#include "services/registration.h"
 #include "platform/clock.h"
 
 namespace {
@@ -47,6 +49,8 @@ void BehaviourTreeTick(benchmark::State& state) {
     Engine::ManualClock clock({0, Engine::DateTimeKind::Utc});
     Engine::RegisterEngineTypes();
     Ostrello::RegisterFoundationTypes();
+    Ostrello::RegisterServicesTypes();
+    RegisterGardenTypes();
     RegisterAnimalTypes();
     auto world = std::make_unique<Engine::World>(clock);
     Engine::Scene& scene = world->CreateScene("Bench");
