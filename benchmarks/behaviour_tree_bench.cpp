@@ -14,8 +14,8 @@
 #include "engine/scene/world.h"
 #include "foundation/registration.h"
 #include "garden/registration.h"
-#include "services/registration.h"
 #include "platform/clock.h"
+#include "services/registration.h"
 
 namespace {
 
