@@ -1,14 +1,7 @@
 // An interface backdrop, in passes: each blurs the picture with nine samples in a small cross,
 // weighted toward the middle, and draws it `amount` of the way toward `tint`. The blur passes
 // leave the colour alone; the last pass, with no spread, only tints.
---- vertex
-in vec3 position;
-in vec2 uv0;
-out vec2 uv;
-void main() {
-    uv = uv0;
-    gl_Position = vec4(position.xy, 0.0, 1.0);
-}
+--- vertex screen
 --- fragment
 uniform sampler2D sourceTexture;
 uniform float spread;  // in parts of the picture's width

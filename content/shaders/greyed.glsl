@@ -1,17 +1,5 @@
 // A locked picture in the interface: its own shapes in pale greys, so it reads as not yet open.
---- vertex
-uniform mat4 viewProjection;
-uniform mat4 modelMatrix;
-in vec3 position;
-in vec4 color;
-in vec2 uv0;
-out vec4 vertexColor;
-out vec2 uv;
-void main() {
-    vertexColor = color;
-    uv = uv0;
-    gl_Position = viewProjection * modelMatrix * vec4(position, 1.0);
-}
+--- vertex sprite
 --- fragment
 uniform sampler2D mainTexture;
 in vec4 vertexColor;

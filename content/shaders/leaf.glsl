@@ -1,25 +1,13 @@
 // Leaves, flowers and fruit drawn as particles: the picture tinted by each particle's colour, its
 // hue turned by the nutrients, and an outline for highlighting.
---- vertex
-uniform mat4 viewProjection;
-uniform mat4 modelMatrix;
-in vec3 position;
-in vec4 color;
-in vec2 uv0;
-out vec4 tint;
-out vec2 uv;
-void main() {
-    tint = color;
-    uv = uv0;
-    gl_Position = viewProjection * modelMatrix * vec4(position, 1.0);
-}
+--- vertex sprite
 --- fragment
 uniform sampler2D mainTexture;
 uniform float _Hue;         // set from the nutrients
 uniform float _HueOrigin;   // the value of _Hue that leaves the colours as drawn
 uniform float _HueRange;    // turns of the colour wheel for each unit of _Hue away from the origin
 uniform vec4 _OutlineColor;
-in vec4 tint;
+in vec4 vertexColor;
 in vec2 uv;
 out vec4 fragment;
 
@@ -38,9 +26,9 @@ vec3 TurnHue(vec3 rgb, float turns) {
 void main() {
     vec4 picture = texture(mainTexture, uv);
     if (picture.a < 0.02) discard;
-    vec3 rgb = TurnHue(picture.rgb * tint.rgb, (_Hue - _HueOrigin) * _HueRange);
+    vec3 rgb = TurnHue(picture.rgb * vertexColor.rgb, (_Hue - _HueOrigin) * _HueRange);
     // The soft rim of the picture takes the outline colour.
     float rim = 1.0 - smoothstep(0.35, 0.9, picture.a);
     rgb = mix(rgb, _OutlineColor.rgb, rim * _OutlineColor.a);
-    fragment = vec4(rgb, picture.a * tint.a);
+    fragment = vec4(rgb, picture.a * vertexColor.a);
 }

@@ -1,18 +1,6 @@
 // Interface pictures of what the player has not got: turned toward grey by `greyness`, then toward
 // the `silhouette` colour by its alpha (all the way: only the outline stays), and faded to `fade`.
---- vertex
-uniform mat4 viewProjection;
-uniform mat4 modelMatrix;
-in vec3 position;
-in vec4 color;
-in vec2 uv0;
-out vec4 vertexColor;
-out vec2 uv;
-void main() {
-    vertexColor = color;
-    uv = uv0;
-    gl_Position = viewProjection * modelMatrix * vec4(position, 1.0);
-}
+--- vertex sprite
 --- fragment
 uniform sampler2D mainTexture;
 uniform vec4 silhouette;

@@ -93,6 +93,18 @@ TEST_F(ShaderProgramTest, ABrokenProgramNamesFileAndLineAndDrawsMagenta) {
          "out vec4 fragment;\nvoid main() { fragment = never; }\n",
          "broken.glsl: link error"},
         {"no markers", "void main() {}\n", "broken.glsl:1: needs"},
+        {"an unknown named stage on line 2",
+         "// line 1\n--- vertex sprites\n--- fragment\nout vec4 fragment;\nvoid main() { fragment = "
+         "vec4(1.0); }\n",
+         "broken.glsl:2: there is no vertex stage called 'sprites'"},
+        {"a named stage with text of its own",
+         "--- vertex screen\nvoid main() {}\n--- fragment\nout vec4 fragment;\nvoid main() { fragment = "
+         "vec4(1.0); }\n",
+         "broken.glsl:1: a named vertex stage has no text of its own"},
+        {"an error in the fragment stage after a named one, on file line 5",
+         "// line 1\n--- vertex sprite\n--- fragment\nout vec4 fragment;\nvoid main() { fragment = "
+         "undeclared; }\n",
+         "broken.glsl:5:"},
     };
     for (const Case& c : cases) {
         Testing::LogCapture log;
@@ -109,6 +121,34 @@ TEST_F(ShaderProgramTest, ABrokenProgramNamesFileAndLineAndDrawsMagenta) {
         out[3] = {{0, 4, 0}, {0, 0}, 0xffffffffu};
         EXPECT_TRUE(Testing::Near(Testing::At(Render(queue, {4, 4}), 2, 2), {1, 0, 1, 1})) << c.what;
     }
+}
+
+// The named vertex stages are the built-in ones: a sprite's colour and picture coordinates, and
+// a whole-target pass's coordinates, reach the fragment stage.
+TEST_F(ShaderProgramTest, ANamedVertexStageIsTheBuiltInOne) {
+    ShaderProgram sprite = ShaderProgram::FromSource(
+        Device(),
+        "--- vertex sprite\n--- fragment\nin vec4 vertexColor;\nin vec2 uv;\nout vec4 fragment;\n"
+        "void main() { fragment = vec4(vertexColor.rgb, 1.0) * step(0.0, uv.x); }\n",
+        "named.glsl");
+    ASSERT_FALSE(sprite.IsPlaceholder());
+    EXPECT_NE(sprite.FindUniform(PropertyId::Of("viewProjection")), nullptr);
+    Engine::DrawQueue queue;
+    auto out = queue.AddQuads({.program = &sprite}, 1);
+    const std::uint32_t green = 0xff00ff00u;
+    out[0] = {{0, 0, 0}, {0, 0}, green};
+    out[1] = {{4, 0, 0}, {1, 0}, green};
+    out[2] = {{4, 4, 0}, {1, 1}, green};
+    out[3] = {{0, 4, 0}, {0, 1}, green};
+    EXPECT_TRUE(Testing::Near(Testing::At(Render(queue, {4, 4}), 2, 2), {0, 1, 0, 1}));
+
+    ShaderProgram screen =
+        ShaderProgram::FromSource(Device(),
+                                  "--- vertex screen\n--- fragment\nin vec2 uv;\nout vec4 fragment;\n"
+                                  "void main() { fragment = vec4(uv, 0.0, 1.0); }\n",
+                                  "screen.glsl");
+    EXPECT_FALSE(screen.IsPlaceholder());
+    EXPECT_EQ(screen.FindUniform(PropertyId::Of("viewProjection")), nullptr) << "drawn in clip space";
 }
 
 }  // namespace

@@ -23,19 +23,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view spriteSource = R"(
---- vertex
-uniform mat4 viewProjection;
-uniform mat4 modelMatrix;
-in vec3 position;
-in vec4 color;
-in vec2 uv0;
-out vec4 vertexColor;
-out vec2 uv;
-void main() {
-    vertexColor = color;
-    uv = uv0;
-    gl_Position = viewProjection * modelMatrix * vec4(position, 1.0);
-}
+--- vertex sprite
 --- fragment
 uniform sampler2D mainTexture;
 in vec4 vertexColor;
@@ -77,14 +65,7 @@ void main() {
 )";
 
 constexpr std::string_view copySource = R"(
---- vertex
-in vec3 position;
-in vec2 uv0;
-out vec2 uv;
-void main() {
-    uv = uv0;
-    gl_Position = vec4(position.xy, 0.0, 1.0);
-}
+--- vertex screen
 --- fragment
 uniform sampler2D sourceTexture;
 in vec2 uv;

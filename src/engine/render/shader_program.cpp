@@ -29,12 +29,51 @@ void main() { fragment = vec4(1.0, 0.0, 1.0, 1.0); }
 constexpr std::string_view vertexMarker = "--- vertex";
 constexpr std::string_view fragmentMarker = "--- fragment";
 
+// The vertex stages that a file may name on its marker line, `--- vertex sprite`, instead of
+// writing them out.
+struct NamedStage {
+    std::string_view name;
+    std::string_view text;
+};
+constexpr NamedStage namedVertexStages[] = {
+    // Sprites, panels and text: the vertex colour and the picture's coordinates, placed by the camera.
+    {"sprite", R"(uniform mat4 viewProjection;
+uniform mat4 modelMatrix;
+in vec3 position;
+in vec4 color;
+in vec2 uv0;
+out vec4 vertexColor;
+out vec2 uv;
+void main() {
+    vertexColor = color;
+    uv = uv0;
+    gl_Position = viewProjection * modelMatrix * vec4(position, 1.0);
+}
+)"},
+    // A pass over a whole target: the quad is already in clip space.
+    {"screen", R"(in vec3 position;
+in vec2 uv0;
+out vec2 uv;
+void main() {
+    uv = uv0;
+    gl_Position = vec4(position.xy, 0.0, 1.0);
+}
+)"},
+};
+
+std::optional<std::string_view> NamedVertexStage(std::string_view name) {
+    for (const NamedStage& stage : namedVertexStages)
+        if (stage.name == name) return stage.text;
+    return std::nullopt;
+}
+
 /// One stage's text ready for the compiler: the loader's header, the shared text (from the file's
 /// first line) and the stage's body (from `firstBodyLine`).
 struct StageSource {
     std::string text;
     int sharedLines = 0;
     int firstBodyLine = 1;
+    bool namedBody = false;  // the body is a named stage: its lines are all the marker's line
 
     static constexpr std::string_view header =
         "#version 300 es\nprecision highp float;\nprecision highp int;\n";
@@ -44,6 +83,7 @@ struct StageSource {
     std::optional<int> FileLine(int line) const {
         if (line <= headerLines) return std::nullopt;
         if (line <= headerLines + sharedLines) return line - headerLines;
+        if (namedBody) return firstBodyLine;
         return firstBodyLine + line - headerLines - sharedLines - 1;
     }
 };
@@ -52,6 +92,7 @@ struct SplitSource {
     StageSource vertex;
     StageSource fragment;
     bool complete = false;
+    std::string error;  // with its file line, for a named stage that cannot be used
 };
 
 SplitSource Split(std::string_view source) {
@@ -62,12 +103,19 @@ SplitSource Split(std::string_view source) {
     std::size_t sectionStart = 0;
     int line = 1;
     bool seen[2] = {false, false};
+    std::optional<std::string_view> named;  // the vertex stage named on its marker line
+    std::string error;
     auto close = [&](std::size_t end) {
         std::string_view text = source.substr(sectionStart, end - sectionStart);
-        if (current < 0)
+        if (current < 0) {
             shared = text;
-        else
+        } else if (current == 0 && named) {
+            if (text.find_first_not_of(" \t\r\n") != std::string_view::npos && error.empty())
+                error = std::to_string(firsts[0]) + ": a named vertex stage has no text of its own";
+            sections[0] = *named;
+        } else {
             sections[current] = text;
+        }
     };
     std::size_t position = 0;
     while (position <= source.size()) {
@@ -76,12 +124,29 @@ SplitSource Split(std::string_view source) {
         std::string_view text = source.substr(position, end - position);
         while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
         int marker = text == vertexMarker ? 0 : text == fragmentMarker ? 1 : -1;
+        std::string_view name;
+        if (marker < 0 && text.starts_with(vertexMarker) && text.size() > vertexMarker.size() &&
+            text[vertexMarker.size()] == ' ') {
+            marker = 0;
+            name = text.substr(vertexMarker.size() + 1);
+        }
         if (marker >= 0) {
             close(position);
             current = marker;
             seen[marker] = true;
             sectionStart = std::min(end + 1, source.size());
             firsts[marker] = line + 1;
+            if (marker == 0) {
+                named.reset();
+                if (!name.empty()) {
+                    named = NamedVertexStage(name);
+                    // The stage's own lines stand for the marker's line in the compiler's messages.
+                    firsts[0] = line;
+                    if (!named && error.empty())
+                        error = std::to_string(line) + ": there is no vertex stage called '" +
+                                std::string(name) + "'; 'sprite' and 'screen' can be named";
+                }
+            }
         }
         position = end + 1;
         ++line;
@@ -89,6 +154,7 @@ SplitSource Split(std::string_view source) {
     close(source.size());
     SplitSource result;
     result.complete = seen[0] && seen[1];
+    result.error = std::move(error);
     // The shared text ends just before the first marker line, which stays in as an empty line so
     // that the body begins one line later, as in the file.
     int sharedLines = static_cast<int>(std::count(shared.begin(), shared.end(), '\n')) + 1;
@@ -100,6 +166,7 @@ SplitSource Split(std::string_view source) {
         out.sharedLines = sharedLines;
         out.text.append(sections[stage]);
         out.firstBodyLine = firsts[stage];
+        out.namedBody = stage == 0 && named.has_value();
     }
     return result;
 }
@@ -169,6 +236,10 @@ GLuint Build(std::string_view source, std::string_view fileName) {
     SplitSource split = Split(source);
     if (!split.complete) {
         Log::Error("{}:1: needs a '{}' and a '{}' line", fileName, vertexMarker, fragmentMarker);
+        return 0;
+    }
+    if (!split.error.empty()) {
+        Log::Error("{}:{}", fileName, split.error);
         return 0;
     }
     GLuint vertex = Compile(GL_VERTEX_SHADER, split.vertex, fileName, "vertex");
