@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/registration.h"
 #include "backend/firebase_account_manager.h"
@@ -21,15 +24,23 @@
 #include "support/log_capture.h"
 
 #include "engine/application.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/note_list.h"
 #include "engine/content/content_library.h"
 #include "engine/registration.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
+#include "extras/gifts/gameplay_gift.h"
+#include "extras/music/music_controller.h"
+#include "foundation/entities/entity.h"
+#include "garden/hub/hub_controller.h"
+#include "garden/model/tree_data.h"
 #include "platform/clock.h"
 #include "platform/cloud/cloud_client.h"
 #include "platform/file_io.h"
 #include "platform/notifications.h"
+#include "services/scoring/score.h"
 
 namespace {
 
@@ -269,6 +280,129 @@ TEST_F(Game, TheConflictDialogKeepsTheChosenGarden) {
     ASSERT_TRUE(profile.has_value());
     EXPECT_TRUE(profile->ExtraData.contains("PlayerData"));
     EXPECT_EQ(Ostrello::FirebasePlayerDataManager::LocalPlayerDataVersion(), profile->VersionNumber);
+}
+
+/// The loudest sample of what the game has played since the mix was last taken.
+float Peak(const std::vector<float>& mix) {
+    float peak = 0;
+    for (float sample : mix) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+// The soundtrack's layers join as the played tree grows, and the settings' volumes, set by dragging
+// their sliders, are what the mix plays at, then and after a restart; a press is an effect.
+TEST_F(Game, MusicAndEffectsFollowTheTreeAndTheVolumeSettings) {
+    Playtest::Runner runner(Options(), out_);
+    Engine::AudioDevice& device = Engine::AudioDevice::Of(runner.App().GetWorld());
+    auto heard = [&](const char* seconds) {
+        device.TakeMix();
+        EXPECT_TRUE(Run(runner, {(std::string("wait ") + seconds).c_str()}));
+        return Peak(device.TakeMix());
+    };
+    auto layers = [&] {
+        std::vector<float> volumes;
+        auto* music = runner.App().GetWorld().FindObjectOfType<MusicController>();
+        if (music)
+            for (const auto& layer : music->audios) volumes.push_back(layer ? layer->Volume() : -1);
+        return volumes;
+    };
+    ASSERT_TRUE(Run(runner, {"wait 20"}));
+    EXPECT_EQ(layers(), (std::vector<float>{0.5f, 0, 0, 0})) << "the garden plays the first layer";
+    const float oneLayer = heard("2");
+    EXPECT_GT(oneLayer, 0.01f);
+    ASSERT_TRUE(Run(runner, {"complete-garden 1", "tap Tend", "wait 20"}));
+    EXPECT_EQ(layers(), (std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f})) << "a grown tree plays them all";
+    EXPECT_GT(heard("2"), oneLayer);
+
+    const std::string music = "/Settings/Settings Screen/Card/Music/Volume";
+    const std::string effects = "/Settings/Settings Screen/Card/Effects/Volume";
+    ASSERT_TRUE(Run(runner, {"tap /Garden Screen/Tree Screen/Garden Button", "wait 1",
+                             "tap /Garden Screen/Garden Controls/Settings", "wait 1"}));
+    ASSERT_TRUE(runner.RunLine("drag " + music + " -400 0")) << out_.str();
+    heard("1");  // the change glides over one mix
+    EXPECT_EQ(heard("2"), 0) << "the music is off";
+    ASSERT_TRUE(Run(runner, {"tap Close"}));
+    EXPECT_GT(heard("0.3"), 0.01f) << "the press is heard";
+    ASSERT_TRUE(Run(runner, {"tap /Garden Screen/Garden Controls/Settings", "wait 1"}));
+    ASSERT_TRUE(runner.RunLine("drag " + effects + " -400 0")) << out_.str();
+    ASSERT_TRUE(Run(runner, {"tap Close"}));
+    EXPECT_EQ(heard("1"), 0) << "nothing is heard at all";
+
+    ASSERT_TRUE(Run(runner, {"restart", "wait 20"}));
+    Engine::AudioDevice& again = Engine::AudioDevice::Of(runner.App().GetWorld());
+    again.TakeMix();
+    ASSERT_TRUE(Run(runner, {"wait 2"}));
+    EXPECT_EQ(Peak(again.TakeMix()), 0) << "the volumes are kept";
+    ASSERT_TRUE(Run(runner, {"tap /Garden Screen/Garden Controls/Settings", "wait 1"}));
+    ASSERT_TRUE(runner.RunLine("drag " + music + " 400 0")) << out_.str();
+    ASSERT_TRUE(Run(runner, {"wait 1"}));
+    again.TakeMix();
+    ASSERT_TRUE(Run(runner, {"wait 2"}));
+    EXPECT_GT(Peak(again.TakeMix()), 0.01f) << "the music is back";
+}
+
+// An album that cannot be written to: the player is told, kindly, and photo mode goes on.
+TEST_F(Game, APhotoThatCannotBeKeptIsToldAndPlayGoesOn) {
+    std::filesystem::create_directories(data_.Path() / "Pictures");
+    Testing::WriteWhole(data_.Path() / "Pictures" / "Ambergrove Photos", "a file where the album would be");
+    Playtest::Runner runner(Options(), out_);
+    const std::string screen = (data_.Path() / "photo-mode.png").string();
+    ASSERT_TRUE(Run(runner, {"wait 1", "tap Photo", "wait 1"}));
+    ASSERT_TRUE(runner.RunLine("screenshot " + screen)) << out_.str();
+    ASSERT_TRUE(Run(runner, {"tap Shutter"}));
+    bool told = false;
+    for (int frame = 0; frame < 500 && !told; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(Run(runner, {"wait 0.05"}));
+        told = Shown(runner).find("couldn't be kept") != std::string::npos;
+    }
+    EXPECT_TRUE(told) << out_.str();
+    // The notice goes by itself, and the screen answers as before.
+    ASSERT_TRUE(Run(runner, {"wait 5"}));
+    EXPECT_EQ(Shown(runner).find("couldn't be kept"), std::string::npos);
+    EXPECT_TRUE(Run(runner, {"tap Shutter", "wait 1", "tap Close", "wait 1", "tap Photo"}));
+}
+
+// Going to the background tells of the rarer animals' next visits to the grown garden; coming back
+// takes every notification away.
+TEST_F(Game, PausingTellsOfTheComingVisitsAndComingBackTakesThemAway) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden 1"}));
+    Engine::Notifications& notifications = runner.App().GetNotifications();
+    ASSERT_TRUE(notifications.Pending().empty());
+    runner.App().SetPaused(true);
+    ASSERT_FALSE(notifications.Pending().empty());
+    for (const auto& pending : notifications.Pending()) {
+        EXPECT_EQ(pending.notification.title, "Animal Visit");
+        EXPECT_TRUE(pending.notification.text.ends_with(" has come to visit your tree!"))
+            << pending.notification.text;
+        EXPECT_EQ(pending.notification.channelId, "visits");
+    }
+    runner.App().SetPaused(false);
+    EXPECT_TRUE(notifications.Pending().empty());
+}
+
+// A gift appears beside the played tree after its time and pays its energy once, however fast it
+// is tapped, into the tree's own record too; then it goes.
+TEST_F(Game, AGiftAppearsBesideThePlayedTreeAndPaysOnce) {
+    Playtest::Runner runner(Options(), out_);
+    // Every kind may come to a grown tree.
+    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden 1", "tap Tend", "wait 505"}));
+    GameplayGift* shown = nullptr;
+    for (GameplayGift* gift : runner.App().GetWorld().FindObjectsOfType<GameplayGift>())
+        if (gift->GetSceneObject().ActiveInHierarchy()) shown = gift;
+    ASSERT_NE(shown, nullptr) << "no gift after its time";
+    Ostrello::Score& energy = *shown->energyScore;
+    const std::int64_t expected = std::min<std::int64_t>(
+        std::int64_t{energy.Value()} + shown->data->GetData<int>("Energy", 0), energy.maxValue);
+    const std::string tap = "tap " + shown->GetSceneObject().Path();
+    ASSERT_TRUE(Run(runner, {tap.c_str(), tap.c_str(), "wait 0.2"}));
+    EXPECT_EQ(energy.Value(), expected);
+    HubController* hub = HubController::Existing();
+    ASSERT_TRUE(hub && hub->CurrentSeed());
+    EXPECT_EQ(hub->CurrentSeed()->energy, energy.Value()) << "the tree keeps what the gift paid";
+    ASSERT_TRUE(Run(runner, {"wait 3"}));
+    EXPECT_FALSE(shown->GetSceneObject().ActiveInHierarchy());
 }
 
 }  // namespace

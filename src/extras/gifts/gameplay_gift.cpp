@@ -4,6 +4,7 @@
 #include "engine/animation/animation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/entities/entity.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/model/tree_data.h"
@@ -61,7 +62,12 @@ void GameplayGift::ShowEnergyEffect(int points) {
         return;
     }
     const Engine::Transform& placement = GetTransform();
-    if (auto* shown =
-            Ostrello::PoolManager::Spawn<EnergyEffect>(*poolable, placement.Position(), placement.Rotation()))
-        shown->Initialize(points);
+    auto* shown =
+        Ostrello::PoolManager::Spawn<EnergyEffect>(*poolable, placement.Position(), placement.Rotation());
+    if (!shown) return;
+    // An on-screen pop-up is drawn only inside a canvas: it joins the gift's, where it was placed.
+    Engine::SceneObject& pop = shown->GetSceneObject();
+    if (dynamic_cast<Engine::RectTransform*>(&pop.GetTransform()) && GetSceneObject().Parent())
+        pop.SetParent(GetSceneObject().Parent());
+    shown->Initialize(points);
 }

@@ -33,6 +33,7 @@ void CameraCaptureControl::Describe(Engine::TypeBuilder<CameraCaptureControl>& t
         .Field("captureRect", &CameraCaptureControl::captureRect)
         .Field("showGameUIEvent", &CameraCaptureControl::showGameUIEvent)
         .Field("showHubUIEvent", &CameraCaptureControl::showHubUIEvent)
+        .Field("onSaveFailed", &CameraCaptureControl::onSaveFailed)
         .Method("TakePicture", &CameraCaptureControl::TakePicture)
         .Method("OnTap", &CameraCaptureControl::OnTap)
         .Method("CloseDynamic", &CameraCaptureControl::CloseDynamic)
@@ -67,8 +68,7 @@ void CameraCaptureControl::SavePreview() {
     auto* texture = preview ? dynamic_cast<Engine::RenderTexture*>(preview->texture.Get()) : nullptr;
     Engine::Application* app = Engine::Application::CurrentOrNull();
     if (!texture || !app) {
-        Engine::Log::Warning("{}: the photo could not be saved: {}", GetSceneObject().Path(),
-                             texture ? "the game has no album" : "the preview shows no render");
+        ReportSaveFailure(texture ? "the game has no album" : "the preview shows no render");
         return;
     }
     // Read here, on the main thread; encoding and writing happen on the album's worker.
@@ -77,11 +77,21 @@ void CameraCaptureControl::SavePreview() {
         std::vector<std::uint8_t> png = Engine::EncodePng(pixels);
         return std::string(png.begin(), png.end());
     };
-    auto report = [](const Engine::GallerySaveResult& result) {
-        if (!result.Succeeded()) Engine::Log::Warning("The photo could not be saved: {}", result.error);
+    // The outcome comes in a later frame, when this screen may be gone.
+    auto report = [self = Engine::Ref<CameraCaptureControl>(this)](const Engine::GallerySaveResult& result) {
+        if (result.Succeeded()) return;
+        if (CameraCaptureControl* control = self.Get())
+            control->ReportSaveFailure(result.error);
+        else
+            Engine::Log::Warning("The photo could not be saved: {}", result.error);
     };
     app->GetGallery().Save(std::string(ALBUM), std::string(PHOTO_NAME),
                            Engine::Gallery::Encoder(std::move(encode)), report);
+}
+
+void CameraCaptureControl::ReportSaveFailure(const std::string& why) {
+    Engine::Log::Warning("{}: the photo could not be saved: {}", GetSceneObject().Path(), why);
+    onSaveFailed.Invoke();
 }
 
 void CameraCaptureControl::RecordAnimalsInFrame() {

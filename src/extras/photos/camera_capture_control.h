@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "engine/object/event.h"
 #include "engine/object/ref.h"
 #include "engine/scene/component.h"
 
@@ -42,13 +44,16 @@ public:
     Engine::Ref<Engine::RectTransform> captureRect;
     Engine::Ref<Ostrello::GlobalEvent> showGameUIEvent;
     Engine::Ref<Ostrello::GlobalEvent> showHubUIEvent;
+    /// Raised when a photo could not be kept, so that the screen can tell the player; play goes on.
+    Engine::Event<> onSaveFailed;
 
 private:
     /// The capture on the main camera's first child, found once.
     Ostrello::CameraCapture* Capture();
     Engine::Routine TakePictureAtFrameEnd();
-    /// Hands the preview's pixels to the album; its outcome is only reported.
+    /// Hands the preview's pixels to the album; a failure is logged and raises `onSaveFailed`.
     void SavePreview();
+    void ReportSaveFailure(const std::string& why);
     void RecordAnimalsInFrame();
 
     Engine::Ref<Ostrello::CameraCapture> capture;
