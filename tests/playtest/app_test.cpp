@@ -28,6 +28,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/note_list.h"
 #include "engine/content/content_library.h"
+#include "engine/graphics/camera.h"
 #include "engine/registration.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
@@ -325,7 +326,10 @@ TEST_F(Game, MusicAndEffectsFollowTheTreeAndTheVolumeSettings) {
     EXPECT_GT(heard("0.3"), 0.01f) << "the press is heard";
     ASSERT_TRUE(Run(runner, {"tap /Garden Screen/Garden Controls/Settings", "wait 1"}));
     ASSERT_TRUE(runner.RunLine("drag " + effects + " -400 0")) << out_.str();
-    ASSERT_TRUE(Run(runner, {"tap Close"}));
+    auto softLight = [] { return Engine::Camera::Main() && Engine::Camera::Main()->postProcessing; };
+    EXPECT_TRUE(softLight());
+    ASSERT_TRUE(Run(runner, {"tap /Settings/Settings Screen/Card/Battery Saver", "tap Close"}));
+    EXPECT_FALSE(softLight()) << "the battery saver switches the soft light off";
     EXPECT_EQ(heard("1"), 0) << "nothing is heard at all";
 
     ASSERT_TRUE(Run(runner, {"restart", "wait 20"}));
@@ -333,6 +337,7 @@ TEST_F(Game, MusicAndEffectsFollowTheTreeAndTheVolumeSettings) {
     again.TakeMix();
     ASSERT_TRUE(Run(runner, {"wait 2"}));
     EXPECT_EQ(Peak(again.TakeMix()), 0) << "the volumes are kept";
+    EXPECT_FALSE(softLight()) << "and so is the battery saver";
     ASSERT_TRUE(Run(runner, {"tap /Garden Screen/Garden Controls/Settings", "wait 1"}));
     ASSERT_TRUE(runner.RunLine("drag " + music + " 400 0")) << out_.str();
     ASSERT_TRUE(Run(runner, {"wait 1"}));
@@ -354,12 +359,12 @@ TEST_F(Game, APhotoThatCannotBeKeptIsToldAndPlayGoesOn) {
     for (int frame = 0; frame < 500 && !told; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ASSERT_TRUE(Run(runner, {"wait 0.05"}));
-        told = Shown(runner).find("couldn't be kept") != std::string::npos;
+        told = Shown(runner).find("couldn't be saved") != std::string::npos;
     }
     EXPECT_TRUE(told) << out_.str();
     // The notice goes by itself, and the screen answers as before.
     ASSERT_TRUE(Run(runner, {"wait 5"}));
-    EXPECT_EQ(Shown(runner).find("couldn't be kept"), std::string::npos);
+    EXPECT_EQ(Shown(runner).find("couldn't be saved"), std::string::npos);
     EXPECT_TRUE(Run(runner, {"tap Shutter", "wait 1", "tap Close", "wait 1", "tap Photo"}));
 }
 
