@@ -36,7 +36,8 @@ struct NamedStage {
     std::string_view text;
 };
 constexpr NamedStage namedVertexStages[] = {
-    // Sprites, panels and text: the vertex colour and the picture's coordinates, placed by the camera.
+    // Sprites, panels and text: the vertex colour, the picture's coordinates and the world position,
+    // placed by the camera.
     {"sprite", R"(uniform mat4 viewProjection;
 uniform mat4 modelMatrix;
 in vec3 position;
@@ -44,10 +45,13 @@ in vec4 color;
 in vec2 uv0;
 out vec4 vertexColor;
 out vec2 uv;
+out vec3 world;
 void main() {
     vertexColor = color;
     uv = uv0;
-    gl_Position = viewProjection * modelMatrix * vec4(position, 1.0);
+    vec4 placed = modelMatrix * vec4(position, 1.0);
+    world = placed.xyz;
+    gl_Position = viewProjection * placed;
 }
 )"},
     // A pass over a whole target: the quad is already in clip space.

@@ -27,7 +27,8 @@ struct UniformInfo {
 ///
 /// Source layout: one text holds both stages. A line `--- vertex` starts the vertex stage and a line
 /// `--- fragment` the fragment stage; text before the first marker is shared by both. A marker
-/// `--- vertex sprite` stands for the sprites' own vertex stage (giving `vertexColor` and `uv`), and
+/// `--- vertex sprite` stands for the sprites' own vertex stage (giving `vertexColor`, `uv` and the
+/// world position `world`), and
 /// `--- vertex screen` for that of a pass over a whole target (giving `uv`). The loader
 /// puts `#version 300 es` in front (the file must not) and a default `precision highp float;`.
 /// Vertex attributes are named `position` (vec3), `normal` (vec3), `color` (vec4), `uv0` and `uv1`
