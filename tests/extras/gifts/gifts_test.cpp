@@ -6,11 +6,15 @@
 #include "../cameras/camera_fixture.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "extras/gifts/gameplay_gift.h"
 #include "extras/gifts/gifts_controller.h"
 #include "extras/music/music_controller.h"
 #include "foundation/templates/template_connection.h"
 #include "garden/model/tree_data.h"
+#include "garden/tree/energy_effect.h"
+#include "services/pooling/poolable.h"
 #include "services/scoring/score.h"
 
 namespace {
@@ -108,6 +112,34 @@ TEST_F(Gifts, AGiftPaysOnceAndComesBackWhole) {
     gift.Show();
     EXPECT_TRUE(gift.renderObject->ActiveSelf());
     EXPECT_FALSE(gift.opened);
+}
+
+// The pop-up of the payout is placed at the gift; an on-screen one joins the gift's parent, the
+// only place where it is drawn.
+TEST_F(Gifts, ThePayoutPopsUpAtTheGift) {
+    for (bool onScreen : {false, true}) {
+        Engine::SceneObject& pop = Create(onScreen ? "Screen Pop" : "World Pop");
+        pop.SetActive(false);
+        if (onScreen) pop.AddComponent<Engine::RectTransform>();
+        pop.AddComponent<Ostrello::Poolable>();
+        auto& effect = pop.AddComponent<EnergyEffect>();
+        effect.text = &pop.AddComponent<Engine::Text>();
+        Engine::SceneObject& shelf = Create("Shelf");
+        GameplayGift& gift = Gift(Kind(1, 0, 7));
+        gift.GetSceneObject().SetParent(&shelf);
+        gift.GetTransform().SetPosition({3, 2, 0});
+        gift.energyEffectTemplate = &effect;
+        gift.Show();
+        gift.Open();
+        EnergyEffect* shown = nullptr;
+        for (EnergyEffect* candidate : world_->FindObjectsOfType<EnergyEffect>())
+            if (candidate != &effect && candidate->GetSceneObject().name.starts_with(pop.name))
+                shown = candidate;
+        ASSERT_NE(shown, nullptr) << pop.name;
+        EXPECT_EQ(shown->text->text, "+7") << pop.name;
+        EXPECT_EQ(shown->GetTransform().Position(), Engine::Vector3(3, 2, 0)) << pop.name;
+        EXPECT_EQ(shown->GetSceneObject().Parent() == &shelf, onScreen) << pop.name;
+    }
 }
 
 class Music : public Testing::CameraTest {
