@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "animals/visitors/animal_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/registration.h"
+#include "foundation/application/persistent_data.h"
+#include "platform/preference_store.h"
+#include "platform/temporary_folder.h"
 #include "support/shipped_content.h"
 
 namespace {
@@ -42,6 +46,9 @@ constexpr float Sunk = 0.004f;      // units below it that a foot may dip betwee
 class ShippedSpecies : public Testing::AnimalsTest, public testing::WithParamInterface<Species> {
 protected:
     ShippedSpecies() {
+        // Whether a species is unlocked is stored, and the prompt to photograph it reads that.
+        store_ = std::make_unique<Engine::PreferenceStore>(folder_.Path(), clock_);
+        Ostrello::PersistentData::UseStore(store_.get());
         Engine::AddEngineImporters(library_);
         Load(Testing::ShippedContent(
             AMBERGROVE_SOURCE_DIR "/content",
@@ -53,7 +60,7 @@ protected:
     }
 
 public:
-    ~ShippedSpecies() override { world_.reset(); }
+    ~ShippedSpecies() override { world_.reset(); }  // visitors go before the store they read
 
 protected:
     Engine::SceneObject& Place() {
@@ -72,6 +79,8 @@ protected:
     }
 
     Engine::Animator* animator_ = nullptr;
+    Testing::TemporaryFolder folder_;
+    std::unique_ptr<Engine::PreferenceStore> store_;
 };
 
 TEST_P(ShippedSpecies, IsACompleteVisitor) {
@@ -95,7 +104,8 @@ TEST_P(ShippedSpecies, IsACompleteVisitor) {
         EXPECT_GT(flier->maxHeight, 1);
     }
     Step(120, Frame);
-    EXPECT_EQ(log_.Count(Engine::Log::Level::Error), 0);
+    const std::vector<std::string> errors = log_.Messages(Engine::Log::Level::Error);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_P(ShippedSpecies, StandsOnItsFeetAndWalksWithoutSliding) {
