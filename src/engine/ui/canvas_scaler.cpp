@@ -8,6 +8,7 @@ namespace Engine {
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
     type.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
         .Field("scaleFactor", &CanvasScaler::scaleFactor);
 }
@@ -18,6 +19,14 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
     // Between the two fits on a log scale, so that halfway between twice and half is one.
     float byWidth = std::log2(screen.x / referenceResolution.x);
     float byHeight = std::log2(screen.y / referenceResolution.y);
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::exp2(std::min(byWidth, byHeight));
+        case ScreenMatchMode::Shrink:
+            return std::exp2(std::max(byWidth, byHeight));
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(byWidth + (byHeight - byWidth) * match);
 }

@@ -25,6 +25,10 @@ void RegisterInterfaceTypes() {
                                                      {"WorldSpace", RenderMode::WorldSpace}});
     TypeRegistry::AddEnum<ScaleMode>("ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
                                                    {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    TypeRegistry::AddEnum<ScreenMatchMode>("ScreenMatchMode",
+                                           {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                                            {"Expand", ScreenMatchMode::Expand},
+                                            {"Shrink", ScreenMatchMode::Shrink}});
     TypeRegistry::AddEnum<ImageType>(
         "ImageType",
         {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});

@@ -4,6 +4,7 @@
 
 #include "ui_fixture.h"
 
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout_group.h"
@@ -212,6 +213,36 @@ TEST_F(Layout, AStillInterfaceIsNotLaidOutAgainAndEveryKindOfChangeIs) {
     int settled = group.calculations;
     Step(5);
     EXPECT_EQ(group.calculations, settled);
+}
+
+// A portrait layout of 1080 x 1920 on screens of other shapes: matched by width, it overflows a
+// landscape screen; expanded, it fits whole on every screen; shrunk, it fills every screen.
+TEST(CanvasScaling, EachMatchModeFitsTheReferenceAsItSays) {
+    using Mode = Engine::ScreenMatchMode;
+    struct Row {
+        Mode mode;
+        float match;
+        Vector2 screen;
+        float scale;
+    };
+    const Row rows[] = {
+        {Mode::MatchWidthOrHeight, 0, {540, 960}, 0.5f},
+        {Mode::MatchWidthOrHeight, 0, {1280, 720}, 1.1852f},
+        {Mode::MatchWidthOrHeight, 1, {1280, 720}, 0.375f},
+        {Mode::MatchWidthOrHeight, 0.5f, {2160, 960}, 1.0f},
+        {Mode::Expand, 0, {540, 960}, 0.5f},
+        {Mode::Expand, 0, {1280, 720}, 0.375f},
+        {Mode::Expand, 0, {1080, 2400}, 1.0f},
+        {Mode::Shrink, 0, {1280, 720}, 1.1852f},
+        {Mode::Shrink, 0, {1080, 2400}, 1.25f},
+    };
+    for (const Row& row : rows) {
+        Engine::CanvasScaler scaler;
+        scaler.screenMatchMode = row.mode;
+        scaler.matchWidthOrHeight = row.match;
+        EXPECT_NEAR(scaler.ScaleFor(row.screen), row.scale, 1e-3f)
+            << static_cast<int>(row.mode) << " at " << row.screen.x << 'x' << row.screen.y;
+    }
 }
 
 }  // namespace
