@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tree_fixture.h"
 
@@ -9,6 +11,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "garden/economy/nutrient_upgrade.h"
 #include "garden/tree/energy_effect.h"
+#include "services/pooling/pool_manager.h"
 #include "services/pooling/poolable.h"
 
 namespace {
@@ -220,6 +223,29 @@ TEST_F(Controller, AnEnergyGainShowsItsAmountOverTheLeaves) {
     EXPECT_EQ(shown->richText->text, "+12");
     Engine::Vector3 at = shown->GetTransform().Position();
     EXPECT_LE(glm::distance(Engine::Vector2(at), Engine::Vector2(leaves.center)), leaves.extents.x + 1e-4f);
+}
+
+TEST_F(Controller, AFlurryOfGainsReusesTheOldestPopInsteadOfRunningOut) {
+    Engine::SceneObject& popUp = Template("Energy");
+    auto& label = popUp.AddComponent<Engine::TextMesh>();
+    auto& effect = popUp.AddComponent<EnergyEffect>();
+    effect.richText = &label;
+    popUp.AddComponent<Ostrello::Poolable>();
+    TreeController& tree = Tree();
+    tree.energyEffectTemplate = &effect;
+    Step();
+    log_.Clear();
+    const int maxSize = Ostrello::PoolManager::GetPool(*effect.Poolable()).maxSize;
+    for (int gain = 1; gain <= 3 * maxSize; ++gain) data_->onEnergyAdded.Raise(gain);
+    EXPECT_EQ(log_.Count(Engine::Log::Level::Error), 0);
+    EXPECT_EQ(log_.Count(Engine::Log::Level::Warning), 0);
+    std::vector<std::string> shown;
+    for (EnergyEffect* pop : world_->FindObjectsOfType<EnergyEffect>())
+        if (pop != &effect) shown.push_back(pop->richText->text);
+    // The pool never grows past its size; what shows are the latest gains.
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(maxSize));
+    for (int gain = 2 * maxSize + 1; gain <= 3 * maxSize; ++gain)
+        EXPECT_NE(std::ranges::find(shown, "+" + std::to_string(gain)), shown.end()) << gain;
 }
 
 TEST_F(Controller, AnEnergyPopUpNeedsALeafSystem) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "interaction_fixture.h"
+#include "support/log_capture.h"
 
 #include "engine/input/input_state.h"
 #include "engine/input/virtual_input.h"
@@ -72,6 +73,7 @@ TEST_F(InputGateTest, WithoutAnEventSystemTheGateIsTheFlagAlone) {
 
 TEST_F(InputGateTest, ALongerTimedBlockSupersedesAndAShorterOneIsIgnored) {
     // Without a dispatcher the controller's own frame ends the block on the real clock.
+    Testing::LogCapture log;
     Controller("templates/input/controller-alone");
     controller_->Disable(2);
     EXPECT_FALSE(system_->Enabled());
@@ -82,6 +84,7 @@ TEST_F(InputGateTest, ALongerTimedBlockSupersedesAndAShorterOneIsIgnored) {
     EXPECT_FALSE(system_->Enabled());
     StepSeconds(0.6);
     EXPECT_TRUE(system_->Enabled());
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0) << "doing without a dispatcher is no error";
 }
 
 TEST_F(InputGateTest, TimedBlocksCountRealTimeAndIgnoreBadTimes) {

@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "base/log.h"
@@ -72,6 +73,10 @@ std::vector<Engine::Text*> VisibleTexts() {
     return visible;
 }
 
+// Where the game notes that its opening teaser has been seen. The runner's starts are those of a
+// player who has seen it, so that scripts meet the garden at once; `first-start` plays it.
+constexpr std::string_view TeaserSeenKey = "TeaserTutrorial";
+
 // The game's frame rate; the virtual clock moves by this much a frame.
 constexpr double FrameSeconds = 1.0 / 30;
 
@@ -91,6 +96,19 @@ bool ParseSeconds(const std::string& text, double& seconds) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The words of TEXT [SECONDS] joined into the text, and the seconds, when given, into `limit`.
+std::string TextAndLimit(const std::vector<std::string>& arguments, double& limit) {
+    std::vector<std::string> words = arguments;
+    double seconds = 0;
+    if (words.size() > 1 && ParseSeconds(words.back(), seconds)) {
+        limit = seconds;
+        words.pop_back();
+    }
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
 }
 
 }  // namespace
@@ -113,6 +131,8 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["monkey"] = [this](const Arguments& a) { return Monkey(a); };
     commands_["complete-garden"] = [this](const Arguments& a) { return CompleteGarden(a); };
     commands_["plots"] = [this](const Arguments& a) { return Plots(a); };
+    commands_["first-start"] = [this](const Arguments& a) { return FirstStart(a); };
+    commands_["gone"] = [this](const Arguments& a) { return Gone(a); };
     StartApplication();
 }
 
@@ -130,6 +150,9 @@ void Runner::StartApplication() {
     app.audio = Engine::AudioOutput::Loopback;  // no sound card; the mix can still be heard
     app_ = std::make_unique<Engine::Application>(std::move(app));
     app_->SetScreenSize({options_.width, options_.height});
+    if (!firstStart_ && !app_->Preferences().HasKey(TeaserSeenKey))
+        app_->Preferences().SetInt(TeaserSeenKey, 1);
+    firstStart_ = false;
     // No window: the scene is drawn only when a command needs its pixels.
     Engine::RenderSystem::Current().drawEveryFrame = false;
     if (!app_->Start()) Engine::Log::Error("the application did not start: no content or no first scene");
@@ -206,6 +229,13 @@ bool Runner::Restart(const Arguments& arguments) {
     StartApplication();
     Frames(FrameSeconds);
     return true;
+}
+
+bool Runner::FirstStart(const Arguments& arguments) {
+    if (!arguments.empty()) return Fail("first-start takes nothing");
+    app_->Preferences().DeleteKey(TeaserSeenKey);
+    firstStart_ = true;
+    return Restart(arguments);
 }
 
 bool Runner::Stored(const Arguments& arguments) {
@@ -319,20 +349,27 @@ bool Runner::Drag(const Arguments& arguments) {
 bool Runner::Until(const Arguments& arguments) {
     if (arguments.empty()) return Fail("until TEXT [SECONDS]");
     double limit = 10;
-    Arguments words = arguments;
-    double seconds = 0;
-    if (words.size() > 1 && ParseSeconds(words.back(), seconds)) {
-        limit = seconds;
-        words.pop_back();
-    }
-    std::string wanted;
-    for (const std::string& word : words) wanted += (wanted.empty() ? "" : " ") + word;
+    const std::string wanted = TextAndLimit(arguments, limit);
     for (double waited = 0; waited <= limit; waited += FrameSeconds) {
         for (Engine::Text* text : VisibleTexts())
             if (text->text.find(wanted) != std::string::npos) return true;
         Frames(FrameSeconds);
     }
     return Fail("no visible text held '" + wanted + "' within " + std::to_string(limit) + " seconds");
+}
+
+bool Runner::Gone(const Arguments& arguments) {
+    if (arguments.empty()) return Fail("gone TEXT [SECONDS]");
+    double limit = 10;
+    const std::string unwanted = TextAndLimit(arguments, limit);
+    for (double waited = 0; waited <= limit; waited += FrameSeconds) {
+        bool shown = false;
+        for (Engine::Text* text : VisibleTexts())
+            shown = shown || text->text.find(unwanted) != std::string::npos;
+        if (!shown) return true;
+        Frames(FrameSeconds);
+    }
+    return Fail("a visible text still held '" + unwanted + "' after " + std::to_string(limit) + " seconds");
 }
 
 bool Runner::Dump(const Arguments& arguments) {
@@ -427,6 +464,9 @@ bool Runner::Screenshot(const Arguments& arguments) {
         Testing::KeepLoadedLibrariesResident();
         app_->SetGraphicsDevice(device_.get());
         app_->SetScreenSize({options_.width, options_.height});
+        if (!firstStart_ && !app_->Preferences().HasKey(TeaserSeenKey))
+            app_->Preferences().SetInt(TeaserSeenKey, 1);
+        firstStart_ = false;
     }
     Engine::RenderTarget target(*device_, {options_.width, options_.height}, 4);
     Engine::RenderSystem::Current().DrawFrame(&target);

@@ -50,12 +50,16 @@ private:
     bool Wait(const Arguments& arguments);
     bool Away(const Arguments& arguments);
     bool Restart(const Arguments& arguments);
+    /// Starts again as on the very first start, when the game opens with its teaser.
+    bool FirstStart(const Arguments& arguments);
     bool Stored(const Arguments& arguments);
     bool Key(const Arguments& arguments);
     bool Screenshot(const Arguments& arguments);
     bool Tap(const Arguments& arguments);
     bool Drag(const Arguments& arguments);
     bool Until(const Arguments& arguments);
+    /// Waits until no visible text holds TEXT.
+    bool Gone(const Arguments& arguments);
     bool Dump(const Arguments& arguments);
     bool Monkey(const Arguments& arguments);
     bool CompleteGarden(const Arguments& arguments);
@@ -73,6 +77,7 @@ private:
     std::map<std::string, Command, std::less<>> commands_;
     int listener_ = 0;
     int errors_ = 0;
+    bool firstStart_ = false;  // the next start plays the game's opening teaser
 };
 
 }  // namespace Playtest

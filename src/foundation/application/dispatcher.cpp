@@ -18,8 +18,12 @@ void Dispatcher::Describe(Engine::TypeBuilder<Dispatcher>&) {}
 
 Dispatcher::~Dispatcher() { Close(); }
 
+Dispatcher* Dispatcher::Existing() {
+    return Engine::World::Current().RunStatic<RunState>().localInstance.Get();
+}
+
 Dispatcher* Dispatcher::Instance() {
-    Dispatcher* instance = Engine::World::Current().RunStatic<RunState>().localInstance.Get();
+    Dispatcher* instance = Existing();
     if (!instance)
         Engine::Log::Error("No instance of type {} exists in the scene, you must add one manually.",
                            Detail::FullTypeName(typeid(Dispatcher)));

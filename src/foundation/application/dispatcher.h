@@ -22,6 +22,8 @@ public:
     /// The dispatcher enabled last; none (with an error) when there is none. Main thread only:
     /// a thread that needs it takes it before it starts.
     static Dispatcher* Instance();
+    /// The dispatcher enabled last, or none, without complaint: for callers that do without one.
+    static Dispatcher* Existing();
 
     /// Any thread: whether the caller is the thread that enabled the dispatcher.
     bool IsMainThread() const;

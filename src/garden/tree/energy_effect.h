@@ -15,6 +15,12 @@ public:
     /// The pooled-object component beside it, looked up once.
     Ostrello::Poolable* Poolable();
 
+    /// A pop from the pool of `effectTemplate`, placed at `position`. When every copy of the pool
+    /// is showing, the oldest of them goes back first, so that a flurry of gains never runs out of
+    /// pops. None, with an error, when the template is not pooled.
+    static EnergyEffect* Spawn(EnergyEffect& effectTemplate, Engine::Vector3 position,
+                               Engine::Quaternion rotation);
+
     Engine::Ref<Engine::TextMesh> richText;
     Engine::Ref<Engine::Text> text;
 

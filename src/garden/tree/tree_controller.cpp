@@ -15,7 +15,6 @@
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
 #include "garden/tree/energy_effect.h"
-#include "services/pooling/pool_manager.h"
 
 namespace {
 
@@ -671,13 +670,8 @@ void TreeController::CreateEnergyEffect(int amount) {
         return;
     }
     if (!energyEffectTemplate) return;
-    Ostrello::Poolable* poolable = energyEffectTemplate->Poolable();
-    if (!poolable) {
-        Engine::Log::Error("{}: the energy pop-up template is not pooled", GetSceneObject().name);
-        return;
-    }
-    auto* effect = Ostrello::PoolManager::Spawn<EnergyEffect>(
-        *poolable, system->RandomPosition(), energyEffectTemplate->GetTransform().Rotation());
+    auto* effect = EnergyEffect::Spawn(*energyEffectTemplate, system->RandomPosition(),
+                                       energyEffectTemplate->GetTransform().Rotation());
     if (effect) effect->Initialize(amount);
 }
 

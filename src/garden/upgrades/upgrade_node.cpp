@@ -11,7 +11,6 @@
 #include "garden/economy/tree_upgrade.h"
 #include "garden/tree/energy_effect.h"
 #include "garden/upgrades/upgrade_graph_display.h"
-#include "services/pooling/pool_manager.h"
 
 void UpgradeNode::Describe(Engine::TypeBuilder<UpgradeNode>& type) {
     type.Property("Clickable", &UpgradeNode::Clickable, &UpgradeNode::SetClickable)
@@ -159,14 +158,8 @@ void UpgradeNode::OnPointerClick(Engine::PointerEventData& /*event*/) {
 void UpgradeNode::OnEnergyAdded(int amount) {
     EnergyEffect* effect = energyEffectTemplate.Get();
     if (!effect || !GetSceneObject().ActiveInHierarchy()) return;
-    Ostrello::Poolable* pooled = effect->Poolable();
-    if (!pooled) {
-        Engine::Log::Error("{}: the energy pop-up template has no pooled-object component",
-                           GetSceneObject().Path());
-        return;
-    }
-    EnergyEffect* shown = Ostrello::PoolManager::Spawn<EnergyEffect>(*pooled, GetTransform().Position(),
-                                                                     effect->GetTransform().Rotation());
+    EnergyEffect* shown =
+        EnergyEffect::Spawn(*effect, GetTransform().Position(), effect->GetTransform().Rotation());
     if (!shown) return;
     shown->GetSceneObject().SetParent(GetSceneObject().Parent());
     shown->Initialize(amount);

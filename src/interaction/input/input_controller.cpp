@@ -55,7 +55,7 @@ void InputController::Disable(float time) {
 
     std::erase_if(gate.timers, [](const auto& timer) { return timer->Finished(); });
     // Without a dispatcher the controller's own frame ends the block (see OnFrame).
-    Dispatcher* dispatcher = Dispatcher::Instance();
+    Dispatcher* dispatcher = Dispatcher::Existing();
     gate.timedBlockHasTimer = dispatcher != nullptr;
     if (!dispatcher) return;
     const auto due = std::chrono::milliseconds(static_cast<long long>(time * 1000));
