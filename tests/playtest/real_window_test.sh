@@ -116,6 +116,8 @@ read -r px py < <(locate "Plant" "")
 read -r ox oy < <(locate "Oak" "tap Plant\nwait 1")
 read -r sx sy < <(locate "Plant Seed" "tap Plant\nwait 1\ntap Oak\nwait 1")
 read -r lx ly < <(locate "Light" "tap Plant\nwait 1\ntap Oak\ntap Plant Seed\nwait 5")
+# The very first start opens with the teaser, which a tap anywhere ends.
+click "$px" "$py" 3
 click "$px" "$py"
 click "$ox" "$oy"
 click "$sx" "$sy" 5

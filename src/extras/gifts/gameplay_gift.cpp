@@ -1,6 +1,5 @@
 #include "extras/gifts/gameplay_gift.h"
 
-#include "base/log.h"
 #include "engine/animation/animation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/transform.h"
@@ -9,7 +8,6 @@
 #include "garden/hub/hub_controller.h"
 #include "garden/model/tree_data.h"
 #include "garden/tree/energy_effect.h"
-#include "services/pooling/pool_manager.h"
 #include "services/scoring/score.h"
 
 void GameplayGift::Describe(Engine::TypeBuilder<GameplayGift>& type) {
@@ -56,14 +54,9 @@ void GameplayGift::Open() {
 
 void GameplayGift::ShowEnergyEffect(int points) {
     if (!energyEffectTemplate) return;
-    Ostrello::Poolable* poolable = energyEffectTemplate->Poolable();
-    if (!poolable) {
-        Engine::Log::Error("{}: the energy pop-up template is not pooled", GetSceneObject().name);
-        return;
-    }
     const Engine::Transform& placement = GetTransform();
-    auto* shown =
-        Ostrello::PoolManager::Spawn<EnergyEffect>(*poolable, placement.Position(), placement.Rotation());
+    EnergyEffect* shown =
+        EnergyEffect::Spawn(*energyEffectTemplate, placement.Position(), placement.Rotation());
     if (!shown) return;
     // An on-screen pop-up is drawn only inside a canvas: it joins the gift's, where it was placed.
     Engine::SceneObject& pop = shown->GetSceneObject();
