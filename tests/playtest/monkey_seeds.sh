@@ -1,7 +1,7 @@
 #!/bin/bash
 # Random play on many seeds, from a new garden and from a late-game one (six complete trees), each
-# followed by a check that the garden still grows. Prints one line a run and the output of each that
-# failed; exits non-zero when any did.
+# followed by a check that a player still gets on and the garden still grows. Prints one line a run
+# and the output of each that failed; exits non-zero when any did.
 #
 #   tests/playtest/monkey_seeds.sh [BUILD-DIR] [STEPS] [SEEDS] [PARALLEL]   (default: build 20000 20 3)
 set -u
@@ -16,8 +16,8 @@ export SDL_VIDEODRIVER=offscreen
 scripts=$(mktemp -d /tmp/ambergrove-monkey-XXXXXX)
 trap 'rm -rf "$scripts"' EXIT
 
-printf 'monkey %s\nrestart\nwait 1\ncomplete-garden\n' "$steps" > "$scripts/new.play"
-printf 'wait 1\ncomplete-garden\nrestart\nwait 1\nmonkey %s\nrestart\nwait 1\ncomplete-garden\n' "$steps" \
+printf 'monkey %s\nrestart\nwait 1\nautoplay 900 progress\ncomplete-garden\n' "$steps" > "$scripts/new.play"
+printf 'wait 1\ncomplete-garden\nrestart\nwait 1\nmonkey %s\nrestart\nwait 1\nautoplay 900 progress\ncomplete-garden\n' "$steps" \
     > "$scripts/late.play"
 
 run() {

@@ -1,6 +1,5 @@
 #include "playtest/playtest_runner.h"
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,59 +11,22 @@
 
 #include "base/log.h"
 #include "base/random.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/render_system.h"
-#include "engine/graphics/renderer.h"
 #include "engine/input/input_state.h"
 #include "engine/input/key_code.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/rect_transform.h"
 #include "platform/preference_store.h"
+#include "playtest/autoplay.h"
 #include "playtest/garden_tools.h"
+#include "playtest/screen_box.h"
 #include "support/resident_libraries.h"
 
 namespace Playtest {
 namespace {
-
-struct ScreenBox {
-    float left = 0, bottom = 0, right = 0, top = 0;
-    Engine::Vector2 Centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
-};
-
-// The object's rectangle on the screen, in pixels from the bottom left; false for an object that
-// has no rectangle or renderer to place it.
-bool ScreenBoxOf(Engine::SceneObject& object, ScreenBox& box) {
-    std::array<Engine::Vector3, 4> corners{};
-    bool onScreenCanvas = false;
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object.GetTransform())) {
-        corners = rect->GetWorldCorners();
-        Engine::Canvas* canvas = object.GetComponentInParent<Engine::Canvas>();
-        onScreenCanvas = canvas && canvas->RootCanvas().renderMode == Engine::RenderMode::ScreenSpaceOverlay;
-    } else if (auto* renderer = object.GetComponent<Engine::Renderer>()) {
-        Engine::Bounds bounds = renderer->GetBounds();
-        Engine::Vector3 low = bounds.Min();
-        Engine::Vector3 high = bounds.Max();
-        corners = {low, Engine::Vector3(low.x, high.y, low.z), high, Engine::Vector3(high.x, low.y, low.z)};
-    } else {
-        return false;
-    }
-    Engine::Camera* camera = Engine::Camera::Main();
-    if (!onScreenCanvas && !camera) return false;
-    box = {1e9f, 1e9f, -1e9f, -1e9f};
-    for (const Engine::Vector3& corner : corners) {
-        Engine::Vector3 screen = onScreenCanvas ? corner : camera->WorldToScreenPoint(corner);
-        box.left = std::min(box.left, screen.x);
-        box.right = std::max(box.right, screen.x);
-        box.bottom = std::min(box.bottom, screen.y);
-        box.top = std::max(box.top, screen.y);
-    }
-    return true;
-}
 
 std::vector<Engine::Text*> VisibleTexts() {
     std::vector<Engine::Text*> visible;
@@ -133,6 +95,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["plots"] = [this](const Arguments& a) { return Plots(a); };
     commands_["first-start"] = [this](const Arguments& a) { return FirstStart(a); };
     commands_["gone"] = [this](const Arguments& a) { return Gone(a); };
+    commands_["autoplay"] = [this](const Arguments& a) { return Autoplay(a); };
     StartApplication();
 }
 
@@ -472,6 +435,40 @@ bool Runner::Screenshot(const Arguments& arguments) {
     Engine::RenderSystem::Current().DrawFrame(&target);
     Engine::Image image = target.ReadPixels(Engine::PixelFormat::Rgb8);
     if (!Engine::WritePngFile(image, arguments[0])) return Fail("cannot write " + arguments[0]);
+    return true;
+}
+
+bool Runner::Autoplay(const Arguments& arguments) {
+    double seconds = 0;
+    if (arguments.empty() || arguments.size() > 2 || !ParseSeconds(arguments[0], seconds))
+        return Fail("autoplay SECONDS [MOMENT|progress]");
+    // The whole pacing table unless a moment is named; "progress" asks only that the game moves on.
+    std::optional<std::size_t> until = PacingMoments().size() - 1;
+    if (arguments.size() == 2 && arguments[1] == "progress") {
+        until.reset();
+    } else if (arguments.size() == 2) {
+        until.reset();
+        const std::vector<PacingMoment>& moments = PacingMoments();
+        for (std::size_t i = 0; i < moments.size(); ++i)
+            if (moments[i].keyword == arguments[1]) until = i;
+        if (!until) return Fail("no pacing moment is called '" + arguments[1] + "'");
+    }
+    Hands hands;
+    hands.wait = [this](double time) { Frames(time); };
+    hands.tap = [this](Engine::Vector2 point) {
+        // The runner's points count from the top left, as in a screenshot.
+        Tap({std::to_string(point.x) + ',' + std::to_string(static_cast<float>(options_.height) - point.y)});
+    };
+    hands.key = [this](const std::string& name) { Key({name}); };
+    hands.now = [this] {
+        return Engine::TimeSpan{clock_.UtcNow().ticks - options_.clock.ticks}.TotalSeconds();
+    };
+    hands.screenSize = [this] {
+        return Engine::Vector2(static_cast<float>(options_.width), static_cast<float>(options_.height));
+    };
+    Autoplayer player(std::move(hands), options_.seed, out_);
+    std::string why;
+    if (!player.Play(seconds, until, why)) return Fail(why);
     return true;
 }
 

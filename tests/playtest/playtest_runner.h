@@ -64,6 +64,8 @@ private:
     bool Monkey(const Arguments& arguments);
     bool CompleteGarden(const Arguments& arguments);
     bool Plots(const Arguments& arguments);
+    /// Plays as a new player would and holds the game to its pacing (see autoplay.h).
+    bool Autoplay(const Arguments& arguments);
     /// Where a target is on the screen, in pixels from the bottom left: "X,Y" (from the top left,
     /// as in a screenshot), an object's name or path, or a visible text.
     bool Locate(const std::string& target, Engine::Vector2& point);
