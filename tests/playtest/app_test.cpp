@@ -155,6 +155,21 @@ TEST_F(Game, APlantedPlotIsSelectedAndStoredAcrossARestart) {
 
 // The test tooling's late-game garden: every plot planted, each with a different seed while the
 // content has enough, every tree at its last level, and all of it there again after a restart.
+// The autoplayer holds the game to its pacing: a moment that does not come in the time given fails
+// the command, as does a moment it does not know, and what it reached is printed as it comes. On
+// the garden it left, playing on grows a level and buys an upgrade.
+TEST_F(Game, AutoplayFailsWhenAMomentDoesNotComeInTime) {
+    Playtest::Runner runner(Options(), out_);
+    EXPECT_FALSE(runner.RunLine("autoplay 20 level-up"));
+    EXPECT_NE(out_.str().find("autoplay: seed planted at 0:0"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("no first level-up within 0:20"), std::string::npos) << out_.str();
+    EXPECT_FALSE(runner.RunLine("autoplay 10 harvest"));
+    EXPECT_FALSE(runner.RunLine("autoplay soon"));
+    out_.str({});
+    EXPECT_TRUE(runner.RunLine("autoplay 600 progress")) << out_.str();
+    EXPECT_NE(out_.str().find("autoplay: level grown at"), std::string::npos) << out_.str();
+}
+
 TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     Playtest::Runner runner(Options(), out_);
     ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden", "restart", "wait 1"}));

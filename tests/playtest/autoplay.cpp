@@ -182,7 +182,8 @@ void Autoplayer::Reach(std::size_t moment) {
     if (reached_[moment]) return;
     const double at = hands_.now() - start_;
     reached_[moment] = at;
-    out_ << "autoplay: " << PacingMoments()[moment].name << " at " << Clock(at) << '\n';
+    // Flushed: a long run shows how it goes.
+    out_ << "autoplay: " << PacingMoments()[moment].name << " at " << Clock(at) << std::endl;
     if (moment == Planted) lastOffer_ = at;
     if (moment == Complete && lastOffer_ >= 0) {
         longestIdle_ = std::max(longestIdle_, at - lastOffer_);
@@ -221,6 +222,7 @@ void Autoplayer::Look() {
         if (limit > 0) {
             if (lastLimit_ > 0 && limit > lastLimit_) {
                 ++levelUps_;
+                out_ << "autoplay: level grown at " << Clock(now) << ", energy limit " << limit << std::endl;
                 Reach(LevelUp);
             }
             lastLimit_ = limit;
