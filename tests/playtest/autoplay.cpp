@@ -59,9 +59,12 @@ constexpr const char* PhotoScreen = "/Photo Mode/Photo Screen";
 constexpr const char* Shutter = "/Photo Mode/Photo Screen/Bar/Shutter";
 constexpr const char* PhotoClose = "/Photo Mode/Photo Screen/Bar/Close";
 
-// How often a player who sees a visitor goes to photograph one, and looks at the shop unasked.
+// How often a player who sees a visitor goes to photograph one, looks at the shop when the game
+// says something there is affordable, and looks at it unasked.
 constexpr double PhotoEvery = 5 * 60;
 constexpr double ShopEvery = 45;
+constexpr double ShopBrowseEvery = 5 * 60;
+constexpr double BurstAtLeastEvery = 40;
 
 Engine::SceneObject* Find(const char* path) { return Engine::World::Current().FindObject(path); }
 
@@ -139,13 +142,15 @@ bool Autoplayer::Play(double seconds, const std::optional<std::size_t>& until, s
     const std::size_t last = until.value_or(Replanted);
     while (hands_.now() - start_ < seconds) {
         Look();
-        if (until && reached_[last]) break;
+        if (until && std::all_of(reached_.begin(), reached_.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+                                 [](const std::optional<double>& at) { return at.has_value(); }))
+            break;
         if (!until && levelUps_ > 0 && purchases_ > 0) break;
         Act();
         Pause(0.3f, 0.8f);
     }
-    out_ << "autoplay: " << purchases_ << " purchases, " << levelUps_ << " levels grown, " << photos_
-         << " photos in " << Clock(hands_.now() - start_) << '\n';
+    out_ << "autoplay: " << purchases_ << " purchases, " << shopVisits_ << " looks at the shop, " << levelUps_
+         << " levels grown, " << photos_ << " photos in " << Clock(hands_.now() - start_) << '\n';
     if (!until) {
         if (levelUps_ == 0 || purchases_ == 0)
             why = "autoplay: no level grown and upgrade bought within " + Clock(seconds);
@@ -265,6 +270,11 @@ bool Autoplayer::Press(Engine::SceneObject* object) {
     return true;
 }
 
+void Autoplayer::Back(const char* close) {
+    // Where the screen's own way out is out of reach (a small window, something over it).
+    if (!Press(Find(close))) hands_.key("Escape");
+}
+
 bool Autoplayer::FollowTutorial() {
     if (!Shown(TutorialBlocker)) return false;
     // A step with nothing to press offers its own button; else the lifted element is what to press.
@@ -300,7 +310,7 @@ bool Autoplayer::InPhotoMode() {
         }
         return true;
     }
-    Press(Find(PhotoClose));
+    Back(PhotoClose);
     return true;
 }
 
@@ -340,7 +350,7 @@ bool Autoplayer::InUpgrades() {
             ++purchases_;
             Pause(0.5f, 1.0f);
         } else {
-            Press(Find(UpgradeInfoClose));
+            Back(UpgradeInfoClose);
         }
         return true;
     }
@@ -359,7 +369,7 @@ bool Autoplayer::InUpgrades() {
         hands_.tap(point);
         return true;
     }
-    Press(Find(UpgradesClose));
+    Back(UpgradesClose);
     return true;
 }
 
@@ -369,7 +379,7 @@ bool Autoplayer::InLifeCycle() {
         Pause(1.5f, 2.5f);
         return true;
     }
-    Press(Find(LifeCycleClose));
+    Back(LifeCycleClose);
     return true;
 }
 
@@ -385,20 +395,25 @@ bool Autoplayer::OnTreeScreen() {
         return true;
     }
     const double now = hands_.now() - start_;
-    if (Shown(Upgradeable) && now - lastShop_ > ShopEvery && Press(Find(UpgradesButton))) {
+    const bool browse = now - lastShop_ > (Shown(Upgradeable) ? ShopEvery : ShopBrowseEvery);
+    if (browse && Press(Find(UpgradesButton))) {
         lastShop_ = now;
+        ++shopVisits_;
         triedInShop_.clear();
         return true;
     }
-    if (Shown(ChargesFull)) {
+    // Charges are spent once they are all full, or after a while whatever they show.
+    if (Shown(ChargesFull) || now - lastBurst_ > BurstAtLeastEvery) {
         std::vector<Engine::SceneObject*> nutrients;
         for (Engine::SceneObject* nutrient : Controls(Shown(NutrientRow))) {
             Engine::Vector2 point;
             if (nutrient->Parent() == Find(NutrientRow) && Reachable(*nutrient, point))
                 nutrients.push_back(nutrient);
         }
-        if (!nutrients.empty())
+        if (!nutrients.empty()) {
+            lastBurst_ = now;
             Burst(*nutrients[static_cast<std::size_t>(random_.Range(0, static_cast<int>(nutrients.size())))]);
+        }
     }
     return true;
 }

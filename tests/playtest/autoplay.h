@@ -72,6 +72,8 @@ private:
     bool InGarden();
     void Burst(Engine::SceneObject& nutrient);
     bool Press(Engine::SceneObject* object);
+    /// Leaves a screen by its close button, or else by the back key.
+    void Back(const char* close);
     void Pause(float least, float most);
     void Reach(std::size_t moment);
     bool VisitorInView() const;
@@ -89,12 +91,14 @@ private:
     bool wantPhoto_ = false;
     double lastPhoto_ = -1e9;
     double lastShop_ = -1e9;
+    double lastBurst_ = 0;
     double lastOffer_ = -1;  // when something to buy or grow was last on show
     double longestIdle_ = 0;
     std::vector<std::string> triedInShop_;
     bool seedChosen_ = false;
     int unknownLooks_ = 0;
     int purchases_ = 0;
+    int shopVisits_ = 0;
     int levelUps_ = 0;
     int photos_ = 0;
 };

@@ -16,8 +16,8 @@ export SDL_VIDEODRIVER=offscreen
 scripts=$(mktemp -d /tmp/ambergrove-monkey-XXXXXX)
 trap 'rm -rf "$scripts"' EXIT
 
-printf 'monkey %s\nrestart\nwait 1\nautoplay 900 progress\ncomplete-garden\n' "$steps" > "$scripts/new.play"
-printf 'wait 1\ncomplete-garden\nrestart\nwait 1\nmonkey %s\nrestart\nwait 1\nautoplay 900 progress\ncomplete-garden\n' "$steps" \
+printf 'monkey %s\nrestart\nsize 540x960\nwait 1\nautoplay 900 progress\ncomplete-garden\n' "$steps" > "$scripts/new.play"
+printf 'wait 1\ncomplete-garden\nrestart\nwait 1\nmonkey %s\nrestart\nsize 540x960\nwait 1\nautoplay 900 progress\ncomplete-garden\n' "$steps" \
     > "$scripts/late.play"
 
 run() {

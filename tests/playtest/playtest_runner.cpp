@@ -96,6 +96,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["first-start"] = [this](const Arguments& a) { return FirstStart(a); };
     commands_["gone"] = [this](const Arguments& a) { return Gone(a); };
     commands_["autoplay"] = [this](const Arguments& a) { return Autoplay(a); };
+    commands_["size"] = [this](const Arguments& a) { return Size(a); };
     StartApplication();
 }
 
@@ -435,6 +436,20 @@ bool Runner::Screenshot(const Arguments& arguments) {
     Engine::RenderSystem::Current().DrawFrame(&target);
     Engine::Image image = target.ReadPixels(Engine::PixelFormat::Rgb8);
     if (!Engine::WritePngFile(image, arguments[0])) return Fail("cannot write " + arguments[0]);
+    return true;
+}
+
+bool Runner::Size(const Arguments& arguments) {
+    int width = 0;
+    int height = 0;
+    char extra = 0;
+    if (arguments.size() != 1 || std::sscanf(arguments[0].c_str(), "%dx%d%c", &width, &height, &extra) != 2 ||
+        width < 1 || height < 1 || width > 8192 || height > 8192)
+        return Fail("size WxH");
+    options_.width = width;
+    options_.height = height;
+    app_->SetScreenSize({width, height});
+    Frames(FrameSeconds);
     return true;
 }
 

@@ -66,6 +66,8 @@ private:
     bool Plots(const Arguments& arguments);
     /// Plays as a new player would and holds the game to its pacing (see autoplay.h).
     bool Autoplay(const Arguments& arguments);
+    /// Resizes the window, as a player dragging its edge would.
+    bool Size(const Arguments& arguments);
     /// Where a target is on the screen, in pixels from the bottom left: "X,Y" (from the top left,
     /// as in a screenshot), an object's name or path, or a visible text.
     bool Locate(const std::string& target, Engine::Vector2& point);
