@@ -8,10 +8,12 @@
 #include "animals/movement/movement_map.h"
 #include "animals/registration.h"
 #include "animals/visitors/animal_controller.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/registration.h"
 #include "engine/scene/world.h"
 #include "foundation/registration.h"
+#include "garden/economy/nutrient_entity.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/hub/level_node.h"
 #include "garden/model/tree_data.h"
@@ -42,6 +44,11 @@ public:
         auto& parts = scene.CreateObject("Parts");
         TreeBranch& branch = parts.AddComponent<TreeBranch>();
         level_.gameplayArea = Engine::Bounds{{0, 0, 0}, {4, 3, 1}};
+        // What every tree looks up as it starts: its four nutrients and its materials.
+        for (const char* name : {"Light", "Water", "Fertilizer", "Love"}) {
+            auto& nutrient = *nutrients_.emplace_back(std::make_unique<NutrientEntity>());
+            nutrient.name = name;
+        }
         auto& hub = scene.CreateObject("Garden").AddComponent<HubController>();
         for (int i = 0; i < 6; ++i) {
             auto& data = *seeds_.emplace_back(std::make_unique<TreeData>());
@@ -52,6 +59,9 @@ public:
             data.replacementRules.clear();
             data.parts = {{u'F', &branch}};
             data.growthOperations.emplace_back(&level_);
+            for (const auto& nutrient : nutrients_) data.nutrients.push_back({nutrient.get(), 100});
+            for (const char* key : {"Trunk", "Leaf", "Flower"})
+                data.materials.emplace_back(key, static_cast<Engine::Object*>(&material_));
             data.OnAfterDeserialize();
             auto& plot = scene.CreateObject("Plot");
             plot.SetParent(&hub.GetSceneObject());
@@ -101,6 +111,8 @@ private:
     Engine::ManualClock clock_;
     std::unique_ptr<Engine::World> world_;
     GrowOperation level_;
+    std::vector<std::unique_ptr<NutrientEntity>> nutrients_;
+    Engine::Material material_;
     std::vector<std::unique_ptr<TreeData>> seeds_;
     std::vector<Engine::Ref<TreeController>> trees_;
     MovementMap* map_ = nullptr;

@@ -86,6 +86,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["stored"] = [this](const Arguments& a) { return Stored(a); };
     commands_["key"] = [this](const Arguments& a) { return Key(a); };
     commands_["screenshot"] = [this](const Arguments& a) { return Screenshot(a); };
+    commands_["draw"] = [this](const Arguments& a) { return Draw(a); };
     commands_["tap"] = [this](const Arguments& a) { return Tap(a); };
     commands_["drag"] = [this](const Arguments& a) { return Drag(a); };
     commands_["until"] = [this](const Arguments& a) { return Until(a); };
@@ -416,22 +417,26 @@ bool Runner::Plots(const Arguments& arguments) {
     return true;
 }
 
+bool Runner::EnsureDevice() {
+    if (device_) return true;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Engine::GraphicsSettings settings;
+    settings.windowSize = {options_.width, options_.height};
+    settings.visible = false;
+    device_ = Engine::GraphicsDevice::Create(settings);
+    if (!device_) return Fail("no OpenGL ES 3 device to draw with");
+    Testing::KeepLoadedLibrariesResident();
+    app_->SetGraphicsDevice(device_.get());
+    app_->SetScreenSize({options_.width, options_.height});
+    if (!firstStart_ && !app_->Preferences().HasKey(TeaserSeenKey))
+        app_->Preferences().SetInt(TeaserSeenKey, 1);
+    firstStart_ = false;
+    return true;
+}
+
 bool Runner::Screenshot(const Arguments& arguments) {
     if (arguments.size() != 1) return Fail("screenshot FILE");
-    if (!device_) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Engine::GraphicsSettings settings;
-        settings.windowSize = {options_.width, options_.height};
-        settings.visible = false;
-        device_ = Engine::GraphicsDevice::Create(settings);
-        if (!device_) return Fail("no OpenGL ES 3 device to draw the screenshot with");
-        Testing::KeepLoadedLibrariesResident();
-        app_->SetGraphicsDevice(device_.get());
-        app_->SetScreenSize({options_.width, options_.height});
-        if (!firstStart_ && !app_->Preferences().HasKey(TeaserSeenKey))
-            app_->Preferences().SetInt(TeaserSeenKey, 1);
-        firstStart_ = false;
-    }
+    if (!EnsureDevice()) return false;
     Engine::RenderTarget target(*device_, {options_.width, options_.height}, 4);
     Engine::RenderSystem::Current().DrawFrame(&target);
     Engine::Image image = target.ReadPixels(Engine::PixelFormat::Rgb8);
@@ -484,6 +489,21 @@ bool Runner::Autoplay(const Arguments& arguments) {
     Autoplayer player(std::move(hands), options_.seed, out_);
     std::string why;
     if (!player.Play(seconds, until, why)) return Fail(why);
+    return true;
+}
+
+bool Runner::Draw(const Arguments& arguments) {
+    double seconds = 0;
+    if (arguments.size() > 1 || (arguments.size() == 1 && !ParseSeconds(arguments[0], seconds)))
+        return Fail("draw [SECONDS]");
+    if (!EnsureDevice()) return false;
+    // Frames as a window shows them: each drawn and shown, and the last one finished.
+    Engine::RenderSystem& drawing = Engine::RenderSystem::Current();
+    drawing.drawEveryFrame = true;
+    Frames(seconds);
+    device_->Finish();
+    drawing.drawEveryFrame = false;
+    out_ << "drawn" << std::endl;
     return true;
 }
 

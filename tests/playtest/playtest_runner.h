@@ -55,6 +55,10 @@ private:
     bool Stored(const Arguments& arguments);
     bool Key(const Arguments& arguments);
     bool Screenshot(const Arguments& arguments);
+    bool Draw(const Arguments& arguments);
+    /// Opens the hidden window when a command first needs pixels; false, with the reason printed,
+    /// when there is no device to draw with.
+    bool EnsureDevice();
     bool Tap(const Arguments& arguments);
     bool Drag(const Arguments& arguments);
     bool Until(const Arguments& arguments);

@@ -449,4 +449,6 @@ void GraphicsDevice::Copy(RenderTarget& source, RenderTarget* destination, const
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(state_->window); }
 
+void GraphicsDevice::Finish() { glFinish(); }
+
 }  // namespace Engine

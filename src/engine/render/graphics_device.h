@@ -74,6 +74,9 @@ public:
               const PropertyTable* properties = nullptr, const std::optional<PixelRect>& area = {});
     /// Shows what was drawn on the window.
     void Present();
+    /// Waits until every draw submitted so far has reached its target. Drawing runs on the
+    /// driver's side; this is where a caller that times a frame sees that work end.
+    void Finish();
 
     /// Draw calls made by Submit and Copy since the device started.
     long long DrawCalls() const;
