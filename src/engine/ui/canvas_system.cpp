@@ -94,14 +94,17 @@ void CanvasSystem::Update() {
     LayoutPass::Current().Update(layoutRoots_);
 }
 
-std::vector<Canvas*> CanvasSystem::SortedCanvases(bool overlays) {
-    std::vector<Canvas*> sorted;
+const std::vector<Canvas*>& CanvasSystem::SortedCanvases(bool overlays) {
+    std::vector<Canvas*>& sorted = sorted_;
+    sorted.clear();
     for (Canvas* canvas : canvases_)
         if (canvas->DrawsSeparately() && canvas->IsActiveAndEnabled() &&
             (canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay) == overlays)
             sorted.push_back(canvas);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Sorted by insertion: stable, and without the buffer a stable sort would allocate.
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        for (std::size_t j = i; j > 0 && sorted[j]->sortingOrder < sorted[j - 1]->sortingOrder; --j)
+            std::swap(sorted[j], sorted[j - 1]);
     return sorted;
 }
 
@@ -214,7 +217,13 @@ void CanvasSystem::Paint(GraphicsDevice& device) {
 }
 
 void CanvasSystem::Paint(DrawContext& context) {
-    std::vector<CanvasItem> items;
+    // One kept list per camera being drawn, since drawing a camera may draw another.
+    if (worldItems_.size() <= worldDepth_) worldItems_.emplace_back();
+    std::vector<CanvasItem>& items = worldItems_[worldDepth_++];
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{worldDepth_};
     CollectItems(items, &context.camera);
     for (const CanvasItem& item : items) {
         Canvas& root = item.canvas->RootCanvas();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -60,7 +61,7 @@ public:
     void Paint(DrawContext& context) override;
 
 private:
-    std::vector<Canvas*> SortedCanvases(bool overlays);
+    const std::vector<Canvas*>& SortedCanvases(bool overlays);
     void Visit(SceneObject& object, Canvas& canvas, CanvasItem inherited, const Camera* camera,
                std::vector<CanvasItem>& out, bool isRoot);
     void AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawState& base, float pixelsPerUnit);
@@ -69,6 +70,10 @@ private:
     std::vector<SceneObject*> layoutRoots_;  // reused each update
     std::vector<EventSystem*> eventSystems_;
     std::vector<CanvasItem> items_;
+    // Kept so that a steady frame does not allocate.
+    std::vector<Canvas*> sorted_;
+    std::deque<std::vector<CanvasItem>> worldItems_;
+    std::size_t worldDepth_ = 0;
     DrawQueue queue_;
     UiMesh mesh_;  // one graphic's quads, reused
     PropertyTable globals_;

@@ -32,7 +32,10 @@ public:
     void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters);
     void SetCurrentScreen(std::string_view screenName, std::string_view screenClass);
     /// Whose events these are; empty for nobody.
-    void SetUserId(std::string userId) { userId_ = std::move(userId); }
+    /// Assigns only a changed id, so that polling every frame costs no allocation.
+    void SetUserId(std::string_view userId) {
+        if (userId_ != userId) userId_.assign(userId);
+    }
 
     /// Sends what has been queued, unless a batch is still on its way.
     void Flush();

@@ -110,7 +110,8 @@ void CloudClient::CheckDependencies(std::function<void(CloudDependencyStatus)> o
 
 void CloudClient::Poll() {
     transport_->Poll();
-    analytics_->SetUserId(auth_->IsSignedIn() ? auth_->CurrentUser()->id : std::string());
+    analytics_->SetUserId(auth_->IsSignedIn() ? std::string_view(auth_->CurrentUser()->id)
+                                              : std::string_view());
     analytics_->Flush();
 }
 

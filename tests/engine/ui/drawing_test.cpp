@@ -2,6 +2,8 @@
 
 #include "ui_fixture.h"
 
+#include "../allocation_counter.h"
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -157,6 +159,20 @@ TEST_F(InterfaceDrawing, TextWrapsAndFitsInsideItsRectangle) {
     EXPECT_TRUE(text.Layout().fits);
     EXPECT_LT(text.Layout().size, 200);
     EXPECT_GT(text.Layout().size, 30);
+}
+
+TEST_F(InterfaceDrawing, AnUnchangedInterfaceIsDrawnWithoutAllocating) {
+    MakeCanvas("Above").GetComponent<Engine::Canvas>()->sortingOrder = 1;
+    auto& text = Element(*canvas_, "Label", {0, 0}, {600, 200}).GetSceneObject().AddComponent<Engine::Text>();
+    text.text = "A calm tree grows from a seed while the animals come by";
+    AddImage({0, 300}, {100, 100}, red_.get());
+    Draw();  // the first drawing sizes what drawing keeps
+    Engine::CanvasSystem& canvases = Engine::CanvasSystem::Current();
+    canvases.Paint(Device());
+    long before = Testing::Allocations();
+    canvases.Paint(Device());
+    EXPECT_EQ(Testing::Allocations() - before, 0);
+    EXPECT_GT(text.Layout().lineCount, 0);
 }
 
 TEST_F(InterfaceDrawing, LabelsColourTheirMarkupAndDrawNulAsNothing) {

@@ -62,10 +62,22 @@ void Text::Parse(const std::string& source, std::string& plain, std::vector<Glyp
 void Text::LayOut(Vector2 box, float pixelsPerUnit) {
     FontFace* face = Face(pixelsPerUnit);
     int pixelSize = face ? face->PixelSize() : 0;
-    Key key{text,      fontStyle, fontSize, lineSpacing, minSize,  maxSize,
-            alignment, wrap,      bestFit,  box,         pixelSize};
+    // The wanted key is written over a kept one, whose text keeps its room, so that an unchanged
+    // text costs no allocation each frame.
+    Key& key = nextKey_;
+    key.source.assign(text);
+    key.fontStyle = fontStyle;
+    key.fontSize = fontSize;
+    key.lineSpacing = lineSpacing;
+    key.minSize = minSize;
+    key.maxSize = maxSize;
+    key.alignment = alignment;
+    key.wrap = wrap;
+    key.bestFit = bestFit;
+    key.box = box;
+    key.pixelSize = pixelSize;
     if (laidOut_ && key == key_ && face == face_) return;
-    key_ = std::move(key);
+    std::swap(key_, key);
     face_ = face;
     laidOut_ = true;
     Parse(text, plain_, styles_);

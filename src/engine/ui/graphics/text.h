@@ -78,6 +78,7 @@ private:
     void LayOut(Vector2 box, float pixelsPerUnit);
 
     Key key_{};
+    Key nextKey_{};  // storage for the key being checked
     bool laidOut_ = false;
     TextLayout layout_;
     std::string plain_;
