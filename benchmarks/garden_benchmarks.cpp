@@ -196,6 +196,7 @@ public:
         std::vector<std::string> words{program,   "--data-dir",          dataDir,
                                        "--clock", "2026-06-01T12:00:00", scriptPath};
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
 

@@ -63,6 +63,7 @@ public:
             for (const char* key : {"Trunk", "Leaf", "Flower"})
                 data.materials.emplace_back(key, static_cast<Engine::Object*>(&material_));
             data.OnAfterDeserialize();
+            data.InitializeTree();  // its own nutrients and materials, as a planted tree has
             auto& plot = scene.CreateObject("Plot");
             plot.SetParent(&hub.GetSceneObject());
             auto& level = plot.AddComponent<LevelNode>();

@@ -497,11 +497,15 @@ bool Runner::Draw(const Arguments& arguments) {
     if (arguments.size() > 1 || (arguments.size() == 1 && !ParseSeconds(arguments[0], seconds)))
         return Fail("draw [SECONDS]");
     if (!EnsureDevice()) return false;
-    // Frames as a window shows them: each drawn and shown, and the last one finished.
+    // Frames as a window shows them: each drawn, shown and finished, as showing on a screen
+    // waits for the frame before.
     Engine::RenderSystem& drawing = Engine::RenderSystem::Current();
     drawing.drawEveryFrame = true;
-    Frames(seconds);
-    device_->Finish();
+    long frames = std::max(1L, std::lround(seconds / FrameSeconds));
+    for (long i = 0; i < frames; ++i) {
+        Frames(FrameSeconds);
+        device_->Finish();
+    }
     drawing.drawEveryFrame = false;
     out_ << "drawn" << std::endl;
     return true;
