@@ -50,6 +50,7 @@ public:
             .Field("shade", &Score::shade)
             .Field("mark", &Score::mark)
             .Field("room", &Score::room)
+            .Field("since", &Score::since)
 
             .Field("tally", &Score::tally)
             .Method("Add", &Score::Add)
@@ -69,6 +70,7 @@ public:
     Engine::Gradient shade;
     char16_t mark = u'F';
     Engine::Bounds room;
+    Engine::DateTime since;
 
     Tally tally;
     int value = 0;
@@ -199,13 +201,14 @@ TEST_F(Content, ADataAssetMayBeWrittenInsideAnotherWhereAReferenceGoes) {
     EXPECT_TRUE(log_.Contains(Level::Error, "assets/unknown.yaml:2: unknown class 'Nothing'"));
 }
 
-TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
+TEST_F(Content, ColoursRectanglesCurvesGradientsAndDatesAreRead) {
     library_.Load({
         {"assets/hex.yaml",
          "Score:\n  tint: '#FF800040'\n  area: [1, 2, 3, 4]\n  fade: [[0, 0], [2, 4], [3, 4]]\n  mark: '*'\n "
-         " room: [0, 1, 0, 4, 2, 0]"},
+         " room: [0, 1, 0, 4, 2, 0]\n  since: 2026-06-01T10:05:30.5"},
         {"assets/list.yaml",
-         "Score:\n  tint: [0.25, 0.5, 1, 1]\n  fade: [{time: 0, value: 1}, {time: 1, value: 3, inTangent: "
+         "Score:\n  since: 1999-12-31\n  tint: [0.25, 0.5, 1, 1]\n  fade: [{time: 0, value: 1}, {time: 1, "
+         "value: 3, inTangent: "
          "2}]\n"
          "  shade: {colors: [[0, '#000000'], [1, '#FFFFFF']], alphas: [[0, 1], [1, 0.5]], mode: Fixed}"},
     });
@@ -217,6 +220,9 @@ TEST_F(Content, ColoursRectanglesCurvesAndGradientsAreRead) {
     EXPECT_EQ(hex->area, (Engine::Rect{1, 2, 3, 4}));
     EXPECT_EQ(hex->mark, u'*');
     EXPECT_EQ(hex->room.Max(), Engine::Vector3(2, 2, 0));
+    // Dates and times are the local clock's, as written.
+    EXPECT_EQ(hex->since, Engine::DateTime::Create(2026, 6, 1, 10, 5, 30, 500));
+    EXPECT_EQ(list->since, Engine::DateTime::Create(1999, 12, 31));
     // The short form of keys joins them in straight lines.
     EXPECT_FLOAT_EQ(hex->fade.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(hex->fade.Evaluate(2.5f), 4.0f);
@@ -438,6 +444,9 @@ TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
         {{{"templates/x.yaml", "name: X\ncomponents:\n  - GoalLamp: {score: .}"}},
          "templates/x.yaml:3: '.' has no Score component"},
         {{{"assets/x.yaml", "Score: {tint: red}"}}, "assets/x.yaml:1: expected a colour"},
+        {{{"assets/x.yaml", "Score: {since: 2026-02-30}"}}, "assets/x.yaml:1: expected a date and time"},
+        {{{"assets/x.yaml", "Score: {since: 2026-06-01T10:00:00Z}"}},
+         "assets/x.yaml:1: expected a date and time"},
         {{{"assets/x.yaml", "Score: {mark: FF}"}}, "assets/x.yaml:1: expected one character, found 'FF'"},
 
         {{{"assets/x.yaml", "Score:\n  tally: {twice: lots}"}},

@@ -19,7 +19,8 @@ Engine::DateTime LocalNow() { return Engine::World::Current().GetClock().LocalNo
 }  // namespace
 
 void AnimalSpawnSystem::Describe(Engine::TypeBuilder<AnimalSpawnSystem>& type) {
-    type.Field("debug", &AnimalSpawnSystem::debug)
+    type.Field("EpochTime", &AnimalSpawnSystem::EpochTime)
+        .Field("debug", &AnimalSpawnSystem::debug)
         .Field("debugYear", &AnimalSpawnSystem::debugYear)
         .Field("debugMonth", &AnimalSpawnSystem::debugMonth)
         .Field("debugDay", &AnimalSpawnSystem::debugDay)

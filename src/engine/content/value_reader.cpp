@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/date_time.h"
 #include "engine/object/event.h"
 #include "engine/object/temporary_value.h"
 #include "engine/object/type_registry.h"
@@ -311,6 +312,15 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             return ReadCurve(node, *static_cast<AnimationCurve*>(value));
         case ValueKind::Gradient:
             return ReadGradient(node, *static_cast<Gradient*>(value));
+        case ValueKind::DateTime: {
+            // A moment on the local clock, as written: a zone would move it by the offset.
+            std::optional<DateTimeOffset> read;
+            if (node.IsScalar()) read = ParseIso8601Offset(node.Scalar());
+            if (!read || read->hasZone)
+                return expected("a date and time \"YYYY-MM-DD\" or \"YYYY-MM-DDThh:mm:ss\"");
+            *static_cast<DateTime*>(value) = read->AsWritten();
+            return true;
+        }
         case ValueKind::Reference:
             return ReadReference(type, value, node, depth);
         case ValueKind::List: {

@@ -9,6 +9,7 @@
 #include "base/animation_curve.h"
 #include "base/bounds.h"
 #include "base/color.h"
+#include "base/date_time.h"
 #include "base/gradient.h"
 #include "base/maths.h"
 #include "base/rect.h"
@@ -106,6 +107,8 @@ ValueType DescribeValue() {
         return MakeValueType<V>(ValueKind::Curve, "AnimationCurve");
     } else if constexpr (std::is_same_v<V, Gradient>) {
         return MakeValueType<V>(ValueKind::Gradient, "Gradient");
+    } else if constexpr (std::is_same_v<V, DateTime>) {
+        return MakeValueType<V>(ValueKind::DateTime, "DateTime");
     } else if constexpr (std::is_enum_v<V>) {
         ValueType type = MakeValueType<V>(ValueKind::Enum, Demangle(typeid(V).name()));
         type.cppType = typeid(V);

@@ -38,6 +38,7 @@ enum class ValueKind : std::uint8_t {
     Box,
     Curve,
     Gradient,
+    DateTime,
     Reference,
     List,
     Record,
