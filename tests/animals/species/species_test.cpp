@@ -56,7 +56,8 @@ protected:
              "assets/trees",    "assets/compendium", "art/compendium",   "assets/garden",
              "templates/trees", "art/trees",         "art/seeds",        "art/levels",
              "art/garden",      "shaders",           "assets/nutrients", "templates/nutrients",
-             "art/nutrients",   "assets/upgrades",   "art/upgrades",     "assets/scores"}));
+             "art/nutrients",   "assets/upgrades",   "art/upgrades",     "assets/scores",
+             "sounds/effects"}));
     }
 
 public:
@@ -173,9 +174,8 @@ TEST_P(ShippedSpecies, TurnsRoundToWalkTheOtherWay) {
     EXPECT_LT(animal.GetTransform().Position().x, before - 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Visitors, ShippedSpecies, testing::ValuesIn(All),
-                         [](const testing::TestParamInfo<Species>& species) {
-                             return std::string(species.param.name);
-                         });
+// The species' names reach the test names through `PrintTo`: a name generator of its own would put
+// the printed value beside the name in the test list.
+INSTANTIATE_TEST_SUITE_P(Visitors, ShippedSpecies, testing::ValuesIn(All));
 
 }  // namespace
