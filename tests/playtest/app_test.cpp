@@ -14,6 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "animals/spawning/animal_entity.h"
+#include "animals/spawning/animal_spawn_system.h"
+#include "animals/spawning/animal_spawner.h"
+#include "animals/visitors/animal_controller.h"
+#include "animals/visitors/hide_spot.h"
 #include "app/registration.h"
 #include "backend/firebase_account_manager.h"
 #include "backend/firebase_player_data_manager.h"
@@ -35,8 +40,11 @@
 #include "extras/gifts/gameplay_gift.h"
 #include "extras/music/music_controller.h"
 #include "foundation/entities/entity.h"
+#include "foundation/keys/key.h"
 #include "garden/hub/hub_controller.h"
+#include "garden/hub/level_node.h"
 #include "garden/model/tree_data.h"
+#include "garden/tree/tree_controller.h"
 #include "platform/clock.h"
 #include "platform/cloud/cloud_client.h"
 #include "platform/file_io.h"
@@ -184,6 +192,54 @@ TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     EXPECT_EQ(seeds.size(), 6u);
     // Once complete, it stays so: completing it again is no change.
     EXPECT_TRUE(Run(runner, {"complete-garden"}));
+}
+
+// Each visitor can go out of sight beside whichever plot it visits: some spot that takes its kind
+// stands within half a plot of every tree.
+TEST_F(Game, EveryVisitorHasAHidingPlaceBesideEveryPlot) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 1"}));
+    Engine::SceneObject* garden = runner.App().GetWorld().FindObject("/Garden");
+    HideSpotManager* spots = HideSpotManager::Instance();
+    ASSERT_TRUE(garden && spots);
+    const std::vector<AnimalEntity*> species = Ostrello::Key::FindAll<AnimalEntity>();
+    EXPECT_EQ(species.size(), 12u);
+    for (const auto& plot : garden->GetComponent<HubController>()->Nodes) {
+        const float x = plot->GetTransform().Position().x;
+        for (AnimalEntity* animal : species) {
+            const std::vector<Engine::Ref<HideSpot>>& all = spots->HideSpots();
+            EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                                    [&](const Engine::Ref<HideSpot>& spot) {
+                                        return spot->Accepts(*animal) &&
+                                               std::abs(spot->GetTransform().Position().x - x) <= 7;
+                                    }))
+                << "the " << animal->BaseName() << " at " << plot->GetSceneObject().name;
+        }
+    }
+}
+
+// A visitor that comes once the garden has filled is heard, and told on the visitor card, which goes
+// by itself.
+TEST_F(Game, ALateVisitorIsToldOnItsCardForAFewSeconds) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden"}));
+    Engine::World& world = runner.App().GetWorld();
+    AnimalSpawnSystem::Instance()->spawnCheckInterval = 1;  // the garden has filled long since
+    auto* spawner = world.FindObject("/Visitors")->GetComponent<AnimalSpawner>();
+    auto* owl = runner.App().Content().Template("templates/animals/owl")->GetComponent<AnimalController>();
+    TreeController* tree = world.FindObject("/Garden")->GetComponent<HubController>()->Nodes[0]->Tree.Get();
+    ASSERT_TRUE(spawner && owl && tree);
+    auto* arrivals = world.FindObject("/Visitors/Arrivals")->GetComponent<Engine::AudioSource>();
+    ASSERT_TRUE(arrivals);
+    arrivals->Stop();
+    ASSERT_TRUE(spawner->Spawn(*owl, *tree));
+    EXPECT_TRUE(arrivals->IsPlaying()) << "the arrival is heard";
+    ASSERT_TRUE(Run(runner, {"wait 0.5"}));
+    const std::string shown = Shown(runner);
+    EXPECT_NE(shown.find("New Visitor"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("An owl is keeping watch"), std::string::npos) << shown;
+    ASSERT_TRUE(Run(runner, {"wait 5"}));
+    EXPECT_EQ(Shown(runner).find("New Visitor"), std::string::npos) << out_.str();
 }
 
 // Through taps alone: photo mode opens over the garden, and the shutter keeps a picture of the
