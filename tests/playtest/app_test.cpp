@@ -222,9 +222,9 @@ TEST_F(Game, EveryVisitorHasAHidingPlaceBesideEveryPlot) {
 // by itself.
 TEST_F(Game, ALateVisitorIsToldOnItsCardForAFewSeconds) {
     Playtest::Runner runner(Options(), out_);
-    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden"}));
+    // Past the garden's first round of visitors, and with no other arrival's card still showing.
+    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden", "wait 130", "gone New Visitor 30"}));
     Engine::World& world = runner.App().GetWorld();
-    AnimalSpawnSystem::Instance()->spawnCheckInterval = 1;  // the garden has filled long since
     auto* spawner = world.FindObject("/Visitors")->GetComponent<AnimalSpawner>();
     auto* owl = runner.App().Content().Template("templates/animals/owl")->GetComponent<AnimalController>();
     TreeController* tree = world.FindObject("/Garden")->GetComponent<HubController>()->Nodes[0]->Tree.Get();
