@@ -18,6 +18,8 @@ Engine::AnalyticsParameter FieldParameter(const std::string& name, const Engine:
     if (const auto* number = std::get_if<double>(&reading)) return {name, *number};
     if (const auto* whole = std::get_if<int>(&reading)) return {name, static_cast<std::int64_t>(*whole)};
     if (const auto* large = std::get_if<std::int64_t>(&reading)) return {name, *large};
+    if (const auto* byte = std::get_if<std::uint8_t>(&reading))
+        return {name, static_cast<std::int64_t>(*byte)};
     if (std::holds_alternative<std::monostate>(reading)) return {name, std::optional<std::string>()};
     throw std::runtime_error("Trackable parameter field type unsupported");
 }

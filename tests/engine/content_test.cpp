@@ -49,6 +49,7 @@ public:
             .Field("fade", &Score::fade)
             .Field("shade", &Score::shade)
             .Field("mark", &Score::mark)
+            .Field("opacity", &Score::opacity)
             .Field("room", &Score::room)
             .Field("since", &Score::since)
 
@@ -69,6 +70,7 @@ public:
     Engine::AnimationCurve fade;
     Engine::Gradient shade;
     char16_t mark = u'F';
+    std::uint8_t opacity = 0;
     Engine::Bounds room;
     Engine::DateTime since;
 
@@ -205,7 +207,7 @@ TEST_F(Content, ColoursRectanglesCurvesGradientsAndDatesAreRead) {
     library_.Load({
         {"assets/hex.yaml",
          "Score:\n  tint: '#FF800040'\n  area: [1, 2, 3, 4]\n  fade: [[0, 0], [2, 4], [3, 4]]\n  mark: '*'\n "
-         " room: [0, 1, 0, 4, 2, 0]\n  since: 2026-06-01T10:05:30.5"},
+         " room: [0, 1, 0, 4, 2, 0]\n  since: 2026-06-01T10:05:30.5\n  opacity: 200"},
         {"assets/list.yaml",
          "Score:\n  since: 1999-12-31\n  tint: [0.25, 0.5, 1, 1]\n  fade: [{time: 0, value: 1}, {time: 1, "
          "value: 3, inTangent: "
@@ -219,6 +221,7 @@ TEST_F(Content, ColoursRectanglesCurvesGradientsAndDatesAreRead) {
     EXPECT_EQ(hex->tint.ToColor32(), (Engine::Color32{255, 128, 0, 64}));
     EXPECT_EQ(hex->area, (Engine::Rect{1, 2, 3, 4}));
     EXPECT_EQ(hex->mark, u'*');
+    EXPECT_EQ(hex->opacity, 200);
     EXPECT_EQ(hex->room.Max(), Engine::Vector3(2, 2, 0));
     // Dates and times are the local clock's, as written.
     EXPECT_EQ(hex->since, Engine::DateTime::Create(2026, 6, 1, 10, 5, 30, 500));
@@ -448,6 +451,8 @@ TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
         {{{"assets/x.yaml", "Score: {since: 2026-06-01T10:00:00Z}"}},
          "assets/x.yaml:1: expected a date and time"},
         {{{"assets/x.yaml", "Score: {mark: FF}"}}, "assets/x.yaml:1: expected one character, found 'FF'"},
+        {{{"assets/x.yaml", "Score: {opacity: 256}"}},
+         "assets/x.yaml:1: expected a whole number from 0 to 255, found '256'"},
 
         {{{"assets/x.yaml", "Score:\n  tally: {twice: lots}"}},
          "assets/x.yaml:2: expected a whole number, found 'lots'"},

@@ -247,6 +247,9 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
             return ReadNumber(node, *static_cast<int*>(value)) || expected("a whole number");
         case ValueKind::Int64:
             return ReadNumber(node, *static_cast<std::int64_t*>(value)) || expected("a whole number");
+        case ValueKind::Byte:
+            return ReadNumber(node, *static_cast<std::uint8_t*>(value)) ||
+                   expected("a whole number from 0 to 255");
         case ValueKind::Char:
             return ReadCharacter(node, *static_cast<char16_t*>(value)) || expected("one character");
         case ValueKind::Float:

@@ -39,6 +39,8 @@ BoundField::Reading BoundField::Read() const {
             return ReadAs<int>(*field, *owner);
         case ValueKind::Int64:
             return ReadAs<std::int64_t>(*field, *owner);
+        case ValueKind::Byte:
+            return ReadAs<std::uint8_t>(*field, *owner);
         default:
             return Other{field->type->name};
     }
@@ -55,6 +57,8 @@ std::string BoundField::Text() const {
                 return value;
             } else if constexpr (std::is_same_v<V, Other>) {
                 return value.typeName;
+            } else if constexpr (std::is_same_v<V, std::uint8_t>) {
+                return std::to_string(value);  // a number, not a character
             } else {
                 return Format("{0}", value).text;
             }

@@ -20,10 +20,12 @@ struct BoundField {
         std::string typeName;
     };
     /// Nothing when no field is bound (or its component is gone).
-    using Reading = std::variant<std::monostate, std::string, float, double, int, std::int64_t, Other>;
+    using Reading =
+        std::variant<std::monostate, std::string, float, double, int, std::int64_t, std::uint8_t, Other>;
 
     Reading Read() const;
-    /// The reading as text: numbers in the game's culture, nothing when unbound, a kind's name for others.
+    /// The reading as text: numbers in the game's culture (bytes as numbers), nothing when unbound, a kind's
+    /// name for others.
     std::string Text() const;
 
     Ref<Component> component;

@@ -77,6 +77,8 @@ ValueType DescribeValue() {
         return MakeValueType<V>(ValueKind::Int, "int");
     } else if constexpr (std::is_same_v<V, std::int64_t>) {
         return MakeValueType<V>(ValueKind::Int64, "long");
+    } else if constexpr (std::is_same_v<V, std::uint8_t>) {
+        return MakeValueType<V>(ValueKind::Byte, "byte");
     } else if constexpr (std::is_same_v<V, char16_t>) {
         return MakeValueType<V>(ValueKind::Char, "char");
     } else if constexpr (std::is_same_v<V, float>) {

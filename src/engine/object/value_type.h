@@ -22,6 +22,7 @@ enum class ValueKind : std::uint8_t {
     Bool,
     Int,
     Int64,
+    Byte,  // std::uint8_t
     Char,
     Float,
     Double,
