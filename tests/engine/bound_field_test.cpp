@@ -42,6 +42,8 @@ TEST_F(BoundFieldTest, ReadsTheNamedFieldOfItsComponentByKind) {
     EXPECT_EQ(unbound.Text(), "");
     EXPECT_EQ(std::get<std::uint8_t>(level.Read()), 200);
     EXPECT_EQ(level.Text(), "200") << "a byte reads as a number, not a character";
+    BoundField byObject{&object.GetTransform(), "level"};
+    EXPECT_EQ(byObject.Text(), "200") << "content names the object, whose first component is its transform";
 
     world_->DestroyImmediate(text);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(words.Read())) << "the component is gone";

@@ -5,6 +5,7 @@
 #include "base/text_format.h"
 #include "engine/object/type_info.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +18,19 @@ V ReadAs(const FieldInfo& field, const Component& owner) {
     return value;
 }
 
+/// The field `member` of `owner`, else of the first of its object's components that describes it,
+/// since content names a component by its object's path, which stands for the first component.
+const FieldInfo* FindMember(const Component*& owner, const std::string& member) {
+    if (const FieldInfo* field = owner->GetType().FindField(member)) return field;
+    for (const auto& component : owner->GetSceneObject().Components()) {
+        if (const FieldInfo* field = component->GetType().FindField(member)) {
+            owner = component.get();
+            return field;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void BoundField::Describe(TypeBuilder<BoundField>& type) {
@@ -26,7 +40,7 @@ void BoundField::Describe(TypeBuilder<BoundField>& type) {
 BoundField::Reading BoundField::Read() const {
     const Component* owner = component.Get();
     if (!owner) return std::monostate{};
-    const FieldInfo* field = owner->GetType().FindField(member);
+    const FieldInfo* field = FindMember(owner, member);
     if (!field) return std::monostate{};
     switch (field->type->kind) {
         case ValueKind::String:

@@ -12,6 +12,8 @@ namespace Engine {
 class Component;
 
 /// One described field or property of a component, chosen in content by name and read when wanted.
+/// Content names the component by its object, so a member that the component lacks is looked for on
+/// the object's other components.
 struct BoundField {
     static void Describe(TypeBuilder<BoundField>& type);
 
