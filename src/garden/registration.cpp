@@ -13,6 +13,7 @@
 #include "garden/hub/nutrient_button.h"
 #include "garden/hub/nutrient_displays.h"
 #include "garden/hub/time_charge_display.h"
+#include "garden/hub/tree_growth_analytics_tracker.h"
 #include "garden/lighting/lighting_animator.h"
 #include "garden/lighting/time_display.h"
 #include "garden/lighting/time_of_day.h"
@@ -75,6 +76,7 @@ void RegisterGardenTypes() {
     TypeRegistry::Add<NutrientCounterDisplay, Engine::Component>("NutrientCounterDisplay");
     TypeRegistry::Add<NutrientTalliesDisplay, Engine::Component>("NutrientTalliesDisplay");
     TypeRegistry::Add<TimeChargeDisplay, Engine::Component>("TimeChargeDisplay");
+    TypeRegistry::Add<TreeGrowthAnalyticsTracker, Engine::Component>("TreeGrowthAnalyticsTracker");
     TypeRegistry::Add<TimeOfDay, Engine::Asset>("TimeOfDay");
     TypeRegistry::Add<LightingAnimator, Engine::Component>("LightingAnimator");
     TypeRegistry::Add<TimeDisplay, Engine::Component>("TimeDisplay");

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "animals/spawning/animal_entity.h"
 #include "animals/spawning/animal_spawn_system.h"
 #include "animals/spawning/animal_spawner.h"
@@ -23,6 +25,8 @@
 #include "backend/firebase_account_manager.h"
 #include "backend/firebase_player_data_manager.h"
 #include "backend/firebase_remote_config_manager.h"
+#include "garden/hub/hub_controller.h"
+#include "garden/model/tree_data.h"
 #include "platform/temporary_folder.h"
 #include "playtest/garden_tools.h"
 #include "playtest/playtest_runner.h"
@@ -48,6 +52,7 @@
 #include "platform/clock.h"
 #include "platform/cloud/cloud_client.h"
 #include "platform/file_io.h"
+#include "platform/cloud/local_backend.h"
 #include "platform/notifications.h"
 #include "services/scoring/score.h"
 
@@ -479,6 +484,29 @@ TEST_F(Game, AGiftAppearsBesideThePlayedTreeAndPaysOnce) {
     EXPECT_EQ(hub->CurrentSeed()->energy, energy.Value()) << "the tree keeps what the gift paid";
     ASSERT_TRUE(Run(runner, {"wait 3"}));
     EXPECT_FALSE(shown->GetSceneObject().ActiveInHierarchy());
+}
+
+// A tree that reaches its next level is reported with its plot, the garden's count of trees and the
+// tree's nutrients.
+TEST_F(Game, TheGardenReportsALevelUpOfItsTree) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 2", "tap Next", "wait 1", "tap Grow", "wait 1"}));
+    HubController* hub = HubController::Existing();
+    ASSERT_NE(hub, nullptr);
+    TreeData* tree = hub->CurrentSeed();
+    ASSERT_NE(tree, nullptr);
+    tree->AddNutrient("Light", 2, false);
+    tree->GrowToNextOperation();
+    ASSERT_TRUE(Run(runner, {"wait 1"}));
+    std::vector<nlohmann::json> sent;
+    for (const auto& [name, parameters] : runner.App().Cloud()->Local()->AnalyticsLog())
+        if (name == "tree_level_up") sent.push_back(nlohmann::json::parse(parameters));
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0]["plot_index"], 1);
+    EXPECT_EQ(sent[0]["tree_count"], 1);
+    EXPECT_EQ(sent[0]["tree_name"], tree->Name());
+    EXPECT_EQ(sent[0]["light"], 2);
+    EXPECT_EQ(sent[0]["love"], 0);
 }
 
 }  // namespace
