@@ -51,8 +51,8 @@
 #include "garden/tree/tree_controller.h"
 #include "platform/clock.h"
 #include "platform/cloud/cloud_client.h"
-#include "platform/file_io.h"
 #include "platform/cloud/local_backend.h"
+#include "platform/file_io.h"
 #include "platform/notifications.h"
 #include "services/scoring/score.h"
 
@@ -486,11 +486,12 @@ TEST_F(Game, AGiftAppearsBesideThePlayedTreeAndPaysOnce) {
     EXPECT_FALSE(shown->GetSceneObject().ActiveInHierarchy());
 }
 
-// A tree that reaches its next level is reported with its plot, the garden's count of trees and the
-// tree's nutrients.
-TEST_F(Game, TheGardenReportsALevelUpOfItsTree) {
+// A planted seed and a tree that reaches its next level are reported with the plot, the garden's count
+// of trees and, for the level, the tree's nutrients.
+TEST_F(Game, TheGardenReportsAPlantingAndALevelUp) {
     Playtest::Runner runner(Options(), out_);
-    ASSERT_TRUE(Run(runner, {"wait 2", "tap Next", "wait 1", "tap Grow", "wait 1"}));
+    ASSERT_TRUE(
+        Run(runner, {"wait 2", "tap Next", "wait 1", "tap Plant", "wait 1", "tap Plant Seed", "wait 1"}));
     HubController* hub = HubController::Existing();
     ASSERT_NE(hub, nullptr);
     TreeData* tree = hub->CurrentSeed();
@@ -498,9 +499,16 @@ TEST_F(Game, TheGardenReportsALevelUpOfItsTree) {
     tree->AddNutrient("Light", 2, false);
     tree->GrowToNextOperation();
     ASSERT_TRUE(Run(runner, {"wait 1"}));
+    std::vector<nlohmann::json> planted;
     std::vector<nlohmann::json> sent;
-    for (const auto& [name, parameters] : runner.App().Cloud()->Local()->AnalyticsLog())
+    for (const auto& [name, parameters] : runner.App().Cloud()->Local()->AnalyticsLog()) {
+        if (name == "plant_seed") planted.push_back(nlohmann::json::parse(parameters));
         if (name == "tree_level_up") sent.push_back(nlohmann::json::parse(parameters));
+    }
+    ASSERT_EQ(planted.size(), 1U);
+    EXPECT_EQ(planted[0]["plot_index"], 1);
+    EXPECT_EQ(planted[0]["tree_count"], 1);
+    EXPECT_EQ(planted[0]["tree_name"], tree->Name());
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0]["plot_index"], 1);
     EXPECT_EQ(sent[0]["tree_count"], 1);
