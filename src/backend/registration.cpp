@@ -16,6 +16,7 @@
 #include "backend/remote_config_analytics_event.h"
 #include "backend/reward_prompt_analytics_event.h"
 #include "backend/social_platform_initializer.h"
+#include "backend/wire_records.h"
 #include "engine/object/type_registry.h"
 #include "engine/startup_hooks.h"
 
@@ -56,6 +57,8 @@ void RegisterBackendTypes() {
     TypeRegistry::Add<RewardPromptAnalyticsEvent, Component>("RewardPromptAnalyticsEvent");
     TypeRegistry::Add<RemoteConfigAnalyticsEvent, Component>("RemoteConfigAnalyticsEvent");
     TypeRegistry::Add<::CompendiumEntryUnlockTracker, Component>("CompendiumEntryUnlockTracker");
+
+    RegisterWireRecords();
 
     // "app_start" follows every sign-in once the content has loaded.
     Engine::StartupHooks::Add("FirebaseCloudFunction.Initialize",

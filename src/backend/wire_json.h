@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "base/date_time.h"
+
+namespace Engine {
+class TypeInfo;
+}
 
 namespace Ostrello {
 
@@ -51,37 +53,6 @@ public:
     /// A JSON object kept as it is; null for none.
     void Map(std::string_view name, Json& out) const;
 
-    /// A nested record, read by `T::Read`.
-    template <class T>
-    void Record(std::string_view name, std::optional<T>& out) const {
-        if (const Json* value = Find(name))
-            out = value->is_null() ? std::nullopt : std::optional<T>(T::Read(*value));
-    }
-    /// A list of records, each read by `T::Read`.
-    template <class T>
-    void List(std::string_view name, std::optional<std::vector<T>>& out) const {
-        const Json* value = Find(name);
-        if (!value) return;
-        out.reset();
-        if (value->is_null()) return;
-        if (!value->is_array()) Fail(name, "is not a list");
-        std::vector<T> items;
-        for (const Json& item : *value) items.push_back(T::Read(item));
-        out = std::move(items);
-    }
-    /// A map from text to records, each read by `T::Read`.
-    template <class T>
-    void Dictionary(std::string_view name, std::optional<std::map<std::string, T>>& out) const {
-        const Json* value = Find(name);
-        if (!value) return;
-        out.reset();
-        if (value->is_null()) return;
-        if (!value->is_object()) Fail(name, "is not a map");
-        std::map<std::string, T> items;
-        for (const auto& [key, item] : value->items()) items.insert_or_assign(key, T::Read(item));
-        out = std::move(items);
-    }
-
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
 
 private:
@@ -89,59 +60,30 @@ private:
     std::string record_;
 };
 
-/// Builds one JSON object of a record in member order; members left out when empty are skipped then.
-class WireWriter {
-public:
-    WireWriter() : object_(Json::object()) {}
-
-    void Text(std::string_view name, const std::string& value, bool omitWhenEmpty);
-    void Value(std::string_view name, Json value) { object_[std::string(name)] = std::move(value); }
-    void DateTime(std::string_view name, const Engine::DateTimeOffset& value);
-    void OptionalDateTime(std::string_view name, const std::optional<Engine::DateTimeOffset>& value,
-                          bool omitWhenEmpty);
-    template <class V>
-    void Optional(std::string_view name, const std::optional<V>& value, bool omitWhenEmpty) {
-        if (value) {
-            object_[std::string(name)] = *value;
-        } else if (!omitWhenEmpty) {
-            object_[std::string(name)] = nullptr;
-        }
-    }
-    void Map(std::string_view name, const Json& value, bool omitWhenEmpty);
-    template <class T>
-    void Record(std::string_view name, const std::optional<T>& value, bool omitWhenEmpty) {
-        if (value) {
-            object_[std::string(name)] = value->Write();
-        } else if (!omitWhenEmpty) {
-            object_[std::string(name)] = nullptr;
-        }
-    }
-    template <class T>
-    void List(std::string_view name, const std::optional<std::vector<T>>& value, bool omitWhenEmpty) {
-        if (!value) {
-            if (!omitWhenEmpty) object_[std::string(name)] = nullptr;
-            return;
-        }
-        Json items = Json::array();
-        for (const T& item : *value) items.push_back(item.Write());
-        object_[std::string(name)] = std::move(items);
-    }
-    template <class T>
-    void Dictionary(std::string_view name, const std::optional<std::map<std::string, T>>& value) {
-        if (!value) {
-            object_[std::string(name)] = nullptr;
-            return;
-        }
-        Json items = Json::object();
-        for (const auto& [key, item] : *value) items[key] = item.Write();
-        object_[std::string(name)] = std::move(items);
-    }
-
-    Json Take() { return std::move(object_); }
-
-private:
-    Json object_;
+/// How a member of a wire record departs from the plain rules of its kind: a note given to the
+/// member's description (`TypeBuilder::Annotate`).
+enum class WireRule : std::uint8_t {
+    /// Writing: an empty text, an optional without a value or a null map is left out.
+    OmitWhenEmpty,
+    /// Reading: a null leaves a whole number at its default instead of failing the record.
+    NullKeepsDefault,
 };
+
+/// A member that travels in a form of its own, given to its description as a note (a pointer to a
+/// conversion that lives as long as the program): read from its JSON token, null included, and
+/// written as one.
+struct WireConversion {
+    void (*read)(const Json& token, void* member);
+    Json (*write)(const void* member);
+};
+
+/// Reads a described wire record from a JSON object. Each described field is the member of the
+/// field's name, read by its kind under `WireReader`'s rules: a text, a whole number, a truth value,
+/// a fraction, a date-time, optionals of those, nested records and optional lists and maps of
+/// records, and a JSON object kept as it is. Throws `WireError`.
+void ReadWireRecord(const Engine::TypeInfo& type, void* record, const Json& value);
+/// The JSON object of a described wire record, its members in the order of the description.
+Json WriteWireRecord(const Engine::TypeInfo& type, const void* record);
 
 /// Compact JSON text; bytes that are not UTF-8 in texts from a server become U+FFFD, never a failure.
 std::string DumpWireJson(const Json& value);

@@ -10,19 +10,30 @@
 #include "backend/leaderboard_interfaces.h"
 #include "backend/wire_converters.h"
 #include "backend/wire_json.h"
+#include "engine/object/type_registry.h"
 #include "platform/cloud/cloud_outcome.h"
 
-// The JSON records of the game's callable functions. Each reads itself from a JSON object (`Read`,
-// matching member names without regard to case) and writes itself (`Write`); `FromJson` and `ToJson` do
-// the same with text. A failure is a `WireError`.
+// The JSON records of the game's callable functions. Each describes its members under their JSON
+// names, which is all it takes to read it from a JSON object (`Read`, matching member names without
+// regard to case) and write it (`Write`); `FromJson` and `ToJson` do the same with text. A failure is a
+// `WireError`.
 
 namespace Ostrello {
 
-/// Gives a record with `Read` and `Write` its text forms.
+/// Registers the wire records' descriptions, which reading and writing them needs.
+void RegisterWireRecords();
+
+/// Reads and writes a described wire record, also as text.
 template <class T>
 struct WireRecord {
-    static T FromJson(std::string_view text) { return T::Read(ParseWireJson(text)); }
-    std::string ToJson() const { return DumpWireJson(static_cast<const T&>(*this).Write()); }
+    static T Read(const Json& value) {
+        T record;
+        ReadWireRecord(Engine::TypeRegistry::Of<T>(), &record, value);
+        return record;
+    }
+    Json Write() const { return WriteWireRecord(Engine::TypeRegistry::Of<T>(), static_cast<const T*>(this)); }
+    static T FromJson(std::string_view text) { return Read(ParseWireJson(text)); }
+    std::string ToJson() const { return DumpWireJson(Write()); }
 };
 
 /// What the client tells the backend about itself, sent with every call as "client_info".
@@ -34,8 +45,7 @@ struct ClientInfo : WireRecord<ClientInfo> {
     std::optional<Ostrello::DevicePlatform> DevicePlatform;
     std::string GameSlug;
 
-    static ClientInfo Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<ClientInfo>& type);
 };
 
 /// One player's entry on a leaderboard; the player's own entry on the client is one too.
@@ -54,8 +64,7 @@ public:
     /// "0" without a score, else the number's text in the game's culture.
     std::string PlayerScore() const override;
 
-    static LeaderboardEntry Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<LeaderboardEntry>& type);
 };
 
 /// The backend's profile of a player: the cloud save lives in its extra data.
@@ -67,8 +76,7 @@ struct GameProfile : WireRecord<GameProfile> {
     std::string Nickname;
     std::int32_t VersionNumber = 0;
 
-    static GameProfile Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<GameProfile>& type);
 };
 
 /// A prize that the player has won.
@@ -83,8 +91,7 @@ struct GameProfilePrizeItem : WireRecord<GameProfilePrizeItem> {
     std::optional<double> Value;
     std::optional<Ostrello::LeaderboardEntry> LeaderboardEntry;
 
-    static GameProfilePrizeItem Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<GameProfilePrizeItem>& type);
 };
 
 /// The player's best of one leaderboard.
@@ -95,8 +102,7 @@ struct BestStatsResult : WireRecord<BestStatsResult> {
     std::string StatsName;
     double StatsValue = 0;
 
-    static BestStatsResult Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<BestStatsResult>& type);
 };
 
 /// How a prize is won: a rule and its number or range, under the member names "Rule" and "Value".
@@ -104,8 +110,7 @@ struct PrizeCriteria : WireRecord<PrizeCriteria> {
     Ostrello::Rule Rule = Ostrello::Rule::Rank;
     Ostrello::Value Value;
 
-    static PrizeCriteria Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<PrizeCriteria>& type);
 };
 
 /// One thing a prize gives.
@@ -114,8 +119,7 @@ struct PrizeItem : WireRecord<PrizeItem> {
     std::string ObjectName;
     double Value = 0;
 
-    static PrizeItem Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<PrizeItem>& type);
 };
 
 /// A prize of a leaderboard's season.
@@ -124,8 +128,7 @@ struct PrizeConfig : WireRecord<PrizeConfig> {
     std::optional<std::vector<PrizeItem>> Items;
     std::optional<PrizeCriteria> Criteria;
 
-    static PrizeConfig Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<PrizeConfig>& type);
 };
 
 /// One season of a leaderboard.
@@ -141,8 +144,7 @@ struct Leaderboard : WireRecord<Leaderboard> {
     std::optional<std::vector<LeaderboardEntry>> Entries;
     std::optional<std::vector<PrizeConfig>> Prizes;
 
-    static Leaderboard Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<Leaderboard>& type);
 };
 
 /// The failure record a function puts into its error message when asked for "error_as_json"; its
@@ -154,8 +156,7 @@ struct HttpsCallableError : WireRecord<HttpsCallableError> {
 
     const std::string& ToString() const { return Message; }
 
-    static HttpsCallableError Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<HttpsCallableError>& type);
 };
 
 /// The answer of "app_start".
@@ -164,24 +165,21 @@ struct AppStartReturnType : WireRecord<AppStartReturnType> {
     std::optional<std::vector<BestStatsResult>> PlayerBest;
     std::optional<GameProfile> Profile;
 
-    static AppStartReturnType Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<AppStartReturnType>& type);
 };
 
 /// The answer of "get_game_profile" and "update_game_profile".
 struct ReturnGameProfile : WireRecord<ReturnGameProfile> {
     std::optional<GameProfile> Profile;
 
-    static ReturnGameProfile Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<ReturnGameProfile>& type);
 };
 
 /// The answer of "update_player_stats".
 struct UpdatePlayerStatsReturnData : WireRecord<UpdatePlayerStatsReturnData> {
     std::optional<std::vector<BestStatsResult>> PlayerBest;
 
-    static UpdatePlayerStatsReturnData Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<UpdatePlayerStatsReturnData>& type);
 };
 
 /// The answer of "get_leaderboard": this season's and the last season's boards by slug.
@@ -189,16 +187,14 @@ struct GetLeaderboardReturnData : WireRecord<GetLeaderboardReturnData> {
     std::optional<std::map<std::string, Leaderboard>> Current;
     std::optional<std::map<std::string, Leaderboard>> Previous;
 
-    static GetLeaderboardReturnData Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<GetLeaderboardReturnData>& type);
 };
 
 /// The answer of "acknowledge_prizes".
 struct GetAcknowledgePrizesReturnType : WireRecord<GetAcknowledgePrizesReturnType> {
     std::optional<bool> Success;
 
-    static GetAcknowledgePrizesReturnType Read(const Json& value);
-    Json Write() const;
+    static void Describe(Engine::TypeBuilder<GetAcknowledgePrizesReturnType>& type);
 };
 
 }  // namespace Ostrello

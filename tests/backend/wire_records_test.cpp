@@ -8,6 +8,9 @@ namespace {
 using Ostrello::Json;
 using Ostrello::WireError;
 
+// The records read and write through their descriptions, which the backend registers at start.
+[[maybe_unused]] const bool registered = (Ostrello::RegisterWireRecords(), true);
+
 TEST(WireRecords, ClientInfoWritesOnlyWhatIsSet) {
     Ostrello::ClientInfo full;
     full.AppBundleId = "garden.ambergrove";

@@ -1,4 +1,6 @@
 #include <any>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,28 @@ TEST_F(UntypedValues, ReferencesTravelAsObjectHandlesAndAcceptOnlyTheirClass) {
     EXPECT_EQ(transform.Get(), &holder.GetTransform());
     EXPECT_TRUE(type.fromAny(&transform, std::any()));
     EXPECT_EQ(transform.Get(), nullptr);
+}
+
+TEST_F(UntypedValues, OptionalsTextMapsAndDateTimesAreDescribed) {
+    const Engine::ValueType& optional = ValueTypeOf<std::optional<int>>();
+    EXPECT_EQ(optional.kind, Engine::ValueKind::Optional);
+    EXPECT_EQ(optional.element, &ValueTypeOf<int>());
+    std::optional<int> held;
+    EXPECT_EQ(optional.optionalValue(&held), nullptr);
+    *static_cast<int*>(optional.optionalEmplace(&held)) = 4;
+    EXPECT_EQ(held, 4);
+    EXPECT_EQ(optional.optionalValue(&held), &*held);
+
+    const Engine::ValueType& map = ValueTypeOf<std::map<std::string, std::vector<int>>>();
+    EXPECT_EQ(map.kind, Engine::ValueKind::Dictionary);
+    std::map<std::string, std::vector<int>> lists{{"b", {1}}, {"a", {2, 3}}};
+    static_cast<std::vector<int>*>(map.dictionaryInsert(&lists, "b"))->push_back(9);  // made anew
+    std::vector<std::string> keys;
+    map.dictionaryVisit(&lists, [&](const std::string& key, const void*) { keys.push_back(key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(lists["b"], (std::vector<int>{9}));
+
+    EXPECT_EQ(ValueTypeOf<Engine::DateTimeOffset>().kind, Engine::ValueKind::DateTimeOffset);
 }
 
 }  // namespace

@@ -356,6 +356,10 @@ bool ValueReader::ReadValue(const ValueType& type, void* value, const YAML::Node
         }
         case ValueKind::Event:
             return ReadEvent(type, value, node, depth);
+        case ValueKind::Optional:
+        case ValueKind::Dictionary:
+        case ValueKind::DateTimeOffset:
+            break;  // the backend's wire records, which content does not write
     }
     return Fail(node, "values of type " + type.name + " cannot be read from content");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +27,14 @@ template <class V>
 struct IsVector : std::false_type {};
 template <class V, class A>
 struct IsVector<std::vector<V, A>> : std::true_type {};
+template <class V>
+struct IsOptional : std::false_type {};
+template <class V>
+struct IsOptional<std::optional<V>> : std::true_type {};
+template <class V>
+struct IsTextMap : std::false_type {};
+template <class V, class C, class A>
+struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
 template <class V>
 struct IsRef : std::false_type {};
 template <class T>
@@ -111,6 +121,32 @@ ValueType DescribeValue() {
         return MakeValueType<V>(ValueKind::Gradient, "Gradient");
     } else if constexpr (std::is_same_v<V, DateTime>) {
         return MakeValueType<V>(ValueKind::DateTime, "DateTime");
+    } else if constexpr (std::is_same_v<V, DateTimeOffset>) {
+        return MakeValueType<V>(ValueKind::DateTimeOffset, "DateTimeOffset");
+    } else if constexpr (IsOptional<V>::value) {
+        const ValueType& element = ValueTypeOf<typename V::value_type>();
+        ValueType type = MakeValueType<V>(ValueKind::Optional, element.name + "?");
+        type.element = &element;
+        type.optionalValue = [](const void* optional) -> const void* {
+            const V& held = *static_cast<const V*>(optional);
+            return held ? &*held : nullptr;
+        };
+        type.optionalEmplace = [](void* optional) -> void* { return &static_cast<V*>(optional)->emplace(); };
+        return type;
+    } else if constexpr (IsTextMap<V>::value) {
+        const ValueType& element = ValueTypeOf<typename V::mapped_type>();
+        ValueType type = MakeValueType<V>(ValueKind::Dictionary, "Dictionary<string, " + element.name + ">");
+        type.element = &element;
+        type.dictionaryVisit = [](const void* map,
+                                  const std::function<void(const std::string&, const void*)>& visit) {
+            for (const auto& [key, value] : *static_cast<const V*>(map)) visit(key, &value);
+        };
+        type.dictionaryInsert = [](void* map, const std::string& key) -> void* {
+            auto& value = (*static_cast<V*>(map))[key];
+            value = typename V::mapped_type{};
+            return &value;
+        };
+        return type;
     } else if constexpr (std::is_enum_v<V>) {
         ValueType type = MakeValueType<V>(ValueKind::Enum, Demangle(typeid(V).name()));
         type.cppType = typeid(V);
@@ -223,8 +259,9 @@ public:
         return *this;
     }
 
-    /// Marks the field or property described last with a note for content editors, which tools
-    /// read back (`FieldInfo::annotations`); it changes nothing at run time.
+    /// Marks the field or property described last with a note for content editors or for another
+    /// reader of the description, such as the backend's wire records, which read it back
+    /// (`FieldInfo::annotations`).
     TypeBuilder& Annotate(std::any annotation) {
         info_.fields.back().annotations.push_back(std::move(annotation));
         return *this;

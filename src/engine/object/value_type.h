@@ -3,6 +3,7 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -44,6 +45,9 @@ enum class ValueKind : std::uint8_t {
     List,
     Record,
     Event,
+    Optional,    // std::optional of `element`
+    Dictionary,  // std::map from text to `element`
+    DateTimeOffset,
 };
 
 /// The untyped operations on one C++ value type, made once per type by `ValueTypeOf<V>()`.
@@ -71,6 +75,14 @@ struct ValueType {
     void (*enumWrite)(void* value, std::int64_t number) = nullptr;
     // Event
     EventBase* (*asEvent)(void* event) = nullptr;
+    // Optional: the held value (null when there is none), and one made anew from its defaults.
+    const void* (*optionalValue)(const void* optional) = nullptr;
+    void* (*optionalEmplace)(void* optional) = nullptr;
+    // Dictionary: visits the entries in key order; `dictionaryInsert` makes the key's value anew.
+    void (*dictionaryVisit)(const void* map,
+                            const std::function<void(const std::string& key, const void* value)>& visit) =
+        nullptr;
+    void* (*dictionaryInsert)(void* map, const std::string& key) = nullptr;
 
     /// The value untyped: the C++ value itself, but a reference as a `Ref<Object>` (none when empty).
     std::any (*toAny)(const void* value) = nullptr;
