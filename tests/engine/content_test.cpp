@@ -102,9 +102,13 @@ public:
             .Field("onClick", &GoalLamp::onClick)
             .Field("onPoints", &GoalLamp::onPoints)
             .Field("picture", &GoalLamp::picture)
-            .Method("Blink", &GoalLamp::Blink);
+            .Method("Blink", &GoalLamp::Blink)
+            .Method("Calm", static_cast<void (GoalLamp::*)(Mood)>(&GoalLamp::Calm))
+            .Method("Calm", static_cast<void (GoalLamp::*)(const std::string&)>(&GoalLamp::Calm));
     }
     void Blink() { ++blinks; }
+    void Calm(Mood mood) { calmedBy.push_back(mood == Mood::Calm ? "choice Calm" : "choice Busy"); }
+    void Calm(const std::string& mood) { calmedBy.push_back("text " + mood); }
 
     Engine::Ref<Score> score;
     Engine::Ref<Engine::SceneObject> glow;
@@ -114,6 +118,7 @@ public:
     Engine::Event<int> onPoints;
     Engine::Ref<Blob> picture;
     int blinks = 0;
+    std::vector<std::string> calmedBy;
     static inline int created = 0;
 
 protected:
@@ -370,6 +375,7 @@ components:
         - {target: ./Light, call: Blink}
         - {target: ./Light, call: SetActive, argument: false}
         - {target: ./Light, call: GoalLamp.SetEnabled, argument: false}
+        - {target: ., call: Calm, argument: Busy}
       onPoints: [{target: assets/energy, call: Add}]
 children:
   - name: Light
@@ -388,6 +394,8 @@ children:
     EXPECT_FALSE(light->ActiveSelf());
     EXPECT_FALSE(light->GetComponent<GoalLamp>()->Enabled());  // named by class, not its transform
     EXPECT_TRUE(light->GetTransform().Enabled());
+    // Of an operation that takes a choice or its text, a stored argument goes to the text form.
+    EXPECT_EQ(lamp->calmedBy, std::vector<std::string>{"text Busy"});
     lamp->onPoints.Invoke(10);
     EXPECT_EQ(energy->value, 17);
 }

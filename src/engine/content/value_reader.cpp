@@ -406,6 +406,34 @@ bool ValueReader::ReadEvent(const ValueType& type, void* value, const YAML::Node
     return ok;
 }
 
+namespace {
+
+/// Of an operation's overloads, the first whose parameter an event can store (a truth value, a
+/// number, a text or a reference), which is the one a call with an argument binds: an operation that
+/// takes a choice beside its text form (`Login(LoginType)` and `Login(text)`) is bound by its text.
+/// `first` when no overload fits, so that its parameter is the one reported.
+const MethodInfo* StorableOverload(const Object& object, std::string_view operation,
+                                   const MethodInfo* first) {
+    for (const TypeInfo* type = &object.GetType(); type; type = type->base) {
+        for (const MethodInfo& candidate : type->methods) {
+            if (candidate.name != operation || !candidate.parameter) continue;
+            switch (candidate.parameter->kind) {
+                case ValueKind::Bool:
+                case ValueKind::Int:
+                case ValueKind::Float:
+                case ValueKind::String:
+                case ValueKind::Reference:
+                    return &candidate;
+                default:
+                    break;
+            }
+        }
+    }
+    return first;
+}
+
+}  // namespace
+
 bool ValueReader::ReadCall(EventBase& event, const YAML::Node& entry, int depth) const {
     if (!entry.IsMap())
         return Fail(entry, "an event call is a mapping {target, call, argument}, not " + Found(entry));
@@ -445,6 +473,7 @@ bool ValueReader::ReadCall(EventBase& event, const YAML::Node& entry, int depth)
     if (!method) return Fail(call, "'" + target.Scalar() + "' has no operation '" + call.Scalar() + "'");
 
     using Argument = PersistentCall::Argument;
+    if (entry["argument"]) method = StorableOverload(*object, operation, method);
     PersistentCall bound;
     bound.target = object;
     bound.method = operation;
