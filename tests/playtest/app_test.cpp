@@ -23,13 +23,17 @@
 #include "animals/visitors/hide_spot.h"
 #include "app/registration.h"
 #include "backend/firebase_account_manager.h"
+#include "backend/firebase_cloud_function.h"
+#include "backend/firebase_manager.h"
 #include "backend/firebase_player_data_manager.h"
 #include "backend/firebase_remote_config_manager.h"
 #include "garden/hub/hub_controller.h"
+#include "garden/hub/level_node.h"
 #include "garden/model/tree_data.h"
 #include "platform/temporary_folder.h"
 #include "playtest/garden_tools.h"
 #include "playtest/playtest_runner.h"
+#include "services/scenes/scene_controls.h"
 #include "support/log_capture.h"
 
 #include "engine/application.h"
@@ -41,6 +45,7 @@
 #include "engine/registration.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/toggle.h"
 #include "extras/gifts/gameplay_gift.h"
 #include "extras/music/music_controller.h"
 #include "foundation/entities/entity.h"
@@ -484,6 +489,89 @@ TEST_F(Game, AGiftAppearsBesideThePlayedTreeAndPaysOnce) {
     EXPECT_EQ(hub->CurrentSeed()->energy, energy.Value()) << "the tree keeps what the gift paid";
     ASSERT_TRUE(Run(runner, {"wait 3"}));
     EXPECT_FALSE(shown->GetSceneObject().ActiveInHierarchy());
+}
+
+// Leaving a tree uploads the garden. When the cloud's garden is newer than the device's, the dialog
+// asks which to keep, and the cloud's, once chosen, is the garden shown: its tree is back on its plot
+// and stays there.
+TEST_F(Game, LeavingATreeUploadsTheGardenAndTheCloudsGardenCanBeTakenBack) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 2", "tap Next", "wait 1", "tap Plant", "wait 1", "tap Plant Seed",
+                             "wait 2", "tap Garden Button", "wait 2"}));
+    const std::optional<Ostrello::GameProfile>& profile =
+        Ostrello::FirebasePlayerDataManager::PlayerGameProfile();
+    ASSERT_TRUE(profile.has_value());
+    ASSERT_TRUE(profile->ExtraData.contains("PlayerData")) << profile->ToJson();
+    nlohmann::json saved = nlohmann::json::parse(profile->ExtraData.at("PlayerData").get<std::string>());
+    ASSERT_TRUE(saved.contains("Tree1")) << saved.dump();
+    EXPECT_FALSE(saved["Tree1"]["value"].get<std::string>().empty());
+    EXPECT_EQ(saved["Tree0"]["value"], "");
+    EXPECT_EQ(saved["SelectedTree"]["value"], 1);
+    for (const char* unlock : {"Unlocked1001", "Unlocked2001", "Unlocked2101", "Unlocked6001"})
+        EXPECT_TRUE(saved.contains(unlock)) << unlock;
+    const std::int32_t version = profile->VersionNumber;
+    EXPECT_EQ(Ostrello::FirebasePlayerDataManager::LocalPlayerDataVersion(), version);
+
+    // The device goes its own way: the tree is recycled here, and its data falls behind the cloud's.
+    HubController* hub = HubController::Existing();
+    ASSERT_NE(hub, nullptr);
+    hub->KillTree();
+    Ostrello::FirebasePlayerDataManager::SetLocalPlayerDataVersion(version - 1);
+    Ostrello::FirebaseCloudFunction::AppStart(false);
+    ASSERT_TRUE(Run(runner, {"wait 1", "until Which garden 1", "tap Cloud save", "tap Keep", "wait 2"}));
+    hub = HubController::Existing();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_GE(hub->Nodes.size(), 2U);
+    EXPECT_TRUE(hub->Nodes[1]->HasTree()) << "the cloud's tree is not shown";
+    EXPECT_EQ(Ostrello::FirebasePlayerDataManager::LocalPlayerDataVersion(), version);
+    ASSERT_TRUE(Run(runner, {"restart", "wait 2"}));
+    hub = HubController::Existing();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->Nodes[1]->HasTree()) << "the cloud's tree was stored over";
+}
+
+// The garden offers the account links. With a Facebook player set up on this machine, the player is
+// signed in through Facebook at start and its switch shows it; switched off, Facebook is unlinked
+// from the account, and switched on again, linked.
+TEST_F(Game, TheAccountsSwitchUnlinksAndLinksAProvider) {
+    setenv("AMBERGROVE_FACEBOOK_ACCESS_TOKEN", "a-facebook-player", 1);
+    {
+        Playtest::Runner runner(Options(), out_);
+        ASSERT_TRUE(Run(runner, {"wait 2", "tap Accounts Button", "until Keep your garden 1", "wait 1"}));
+        ASSERT_TRUE(Ostrello::FirebaseAccountManager::IsLoggedIn());
+        auto providers = [&runner] { return runner.App().Cloud()->Auth().CurrentUser()->providers; };
+        Engine::SceneObject* row = Engine::World::Current().FindObject(
+            "/Garden Screen/Garden Controls/Accounts/Sheet/Panel/Facebook");
+        ASSERT_NE(row, nullptr);
+        auto* facebook = row->GetComponent<Engine::Toggle>();
+        ASSERT_NE(facebook, nullptr);
+        EXPECT_EQ(providers().size(), 1U);
+        EXPECT_TRUE(facebook->IsOn());
+        ASSERT_TRUE(Run(runner, {"tap Facebook", "wait 2"}));
+        EXPECT_TRUE(providers().empty());
+        ASSERT_TRUE(Run(runner, {"tap Facebook", "wait 2"}));
+        EXPECT_EQ(providers().size(), 1U);
+        EXPECT_TRUE(facebook->IsOn());
+        ASSERT_TRUE(Run(runner, {"tap Done", "wait 1"}));
+        EXPECT_EQ(Shown(runner).find("Keep your garden"), std::string::npos);
+    }
+    unsetenv("AMBERGROVE_FACEBOOK_ACCESS_TOKEN");
+}
+
+// The backend is started once a run: a scene loaded later through the scene controls starts nothing.
+TEST_F(Game, ALaterSceneLoadDoesNotStartTheBackendAgain) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 2"}));
+    ASSERT_TRUE(Ostrello::FirebaseManager::IsReady());
+    int readies = 0;
+    const auto subscription = Ostrello::FirebaseManager::RegisterOnReadyEvent([&readies] { ++readies; });
+    ASSERT_EQ(readies, 1);
+    Engine::World::Current().LoadScene("garden");
+    Ostrello::SceneControls::SceneStart();
+    ASSERT_TRUE(Run(runner, {"wait 2"}));
+    EXPECT_EQ(readies, 1);
+    EXPECT_TRUE(Ostrello::FirebaseAccountManager::IsLoggedIn());
+    Ostrello::FirebaseManager::UnregisterOnReadyEvent(subscription);
 }
 
 // A planted seed and a tree that reaches its next level are reported with the plot, the garden's count

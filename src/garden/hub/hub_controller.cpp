@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "backend/firebase_player_data_manager.h"
 #include "base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +18,7 @@
 #include "garden/model/tree_data.h"
 #include "garden/tree/tree_controller.h"
 #include "services/events/global_event.h"
+#include "services/scenes/scene_controls.h"
 
 namespace {
 
@@ -81,6 +83,16 @@ void HubController::OnCreated() {
     Ostrello::AssetManager::InvokeOnAssetsLoaded([self] {
         if (HubController* hub = self.Get()) hub->Initialize();
     });
+    Ostrello::FirebasePlayerDataManager::OnPlayerDataLoaded().Subscribe(this, [self] {
+        if (HubController* hub = self.Get()) hub->ReplaceBySave();
+    });
+}
+
+void HubController::ReplaceBySave() {
+    // The live trees are those of the garden that was replaced: from now on they store nothing, and
+    // the scene is made anew from the records just restored.
+    replaced_ = true;
+    Ostrello::SceneControls::SceneRestart();
 }
 
 void HubController::Initialize() {
@@ -190,6 +202,7 @@ void HubController::StartGame() {
 }
 
 void HubController::ExitGame() {
+    if (replaced_) return;
     if (LevelNode* level = SelectedLevel()) level->StopLevel();
     GetTransform().SetPosition({0, 0, 0});
 }
@@ -213,7 +226,7 @@ void HubController::OnPauseChanged(bool paused) { Background(paused); }
 
 void HubController::Background(bool leaving) {
     LevelNode* level = SelectedLevel();
-    if (!level) return;
+    if (!level || replaced_) return;
     if (leaving) {
         level->Save();
     } else if (level->HasTree()) {

@@ -71,4 +71,8 @@ private:
     void Initialize();
     /// Saves the selected plot on leaving, re-reads its charges on coming back.
     void Background(bool leaving);
+    /// After a cloud save has been applied: the garden shows it, and its old trees are never stored.
+    void ReplaceBySave();
+
+    bool replaced_ = false;
 };
