@@ -504,6 +504,7 @@ TEST_F(Game, LeavingATreeUploadsTheGardenAndTheCloudsGardenCanBeTakenBack) {
     EXPECT_FALSE(saved["Tree1"]["value"].get<std::string>().empty());
     EXPECT_EQ(saved["Tree0"]["value"], "");
     EXPECT_EQ(saved["SelectedTree"]["value"], 1);
+    EXPECT_EQ(saved["TeaserTutrorial"]["value"], 1) << "the teaser has been seen";
     for (const char* unlock : {"Unlocked1001", "Unlocked2001", "Unlocked2101", "Unlocked6001"})
         EXPECT_TRUE(saved.contains(unlock)) << unlock;
     const std::int32_t version = profile->VersionNumber;
