@@ -104,11 +104,15 @@ public:
             .Field("picture", &GoalLamp::picture)
             .Method("Blink", &GoalLamp::Blink)
             .Method("Calm", static_cast<void (GoalLamp::*)(Mood)>(&GoalLamp::Calm))
-            .Method("Calm", static_cast<void (GoalLamp::*)(const std::string&)>(&GoalLamp::Calm));
+            .Method("Calm", static_cast<void (GoalLamp::*)(const std::string&)>(&GoalLamp::Calm))
+            .Method("Mark", static_cast<void (GoalLamp::*)(std::string)>(&GoalLamp::Mark))
+            .Method("Mark", static_cast<void (GoalLamp::*)(const std::string&, int)>(&GoalLamp::Mark));
     }
     void Blink() { ++blinks; }
     void Calm(Mood mood) { calmedBy.push_back(mood == Mood::Calm ? "choice Calm" : "choice Busy"); }
     void Calm(const std::string& mood) { calmedBy.push_back("text " + mood); }
+    void Mark(std::string text) { marks.push_back(std::move(text)); }
+    void Mark(const std::string& text, int times) { marks.push_back(text + " x" + std::to_string(times)); }
 
     Engine::Ref<Score> score;
     Engine::Ref<Engine::SceneObject> glow;
@@ -119,6 +123,7 @@ public:
     Engine::Ref<Blob> picture;
     int blinks = 0;
     std::vector<std::string> calmedBy;
+    std::vector<std::string> marks;
     static inline int created = 0;
 
 protected:
@@ -400,6 +405,30 @@ children:
     EXPECT_EQ(energy->value, 17);
 }
 
+// An operation overloaded by its count of arguments is bound by the count content stores.
+TEST_F(Content, AnOverloadedOperationIsBoundByItsCountOfArguments) {
+    library_.Load({{"templates/button.yaml", R"(name: Button
+components:
+  - GoalLamp:
+      onClick:
+        - {target: ., call: Mark, argument: once}
+        - {target: ., call: Mark, arguments: [twice, 2]}
+        - {target: ., call: GoalLamp.Mark, arguments: [thrice, 3]}
+      onPoints: [{target: ., call: Mark, argument: points}]
+)"}});
+    ASSERT_EQ(library_.ErrorCount(), 0);
+    Engine::SceneObject& button = Engine::Instantiate(*library_.Template("templates/button"));
+    auto* lamp = button.GetComponent<GoalLamp>();
+    lamp->onClick.Invoke();
+    lamp->onPoints.Invoke(4);
+    EXPECT_EQ(lamp->marks, (std::vector<std::string>{"once", "twice x2", "thrice x3", "points"}));
+    // A copy keeps both stored arguments.
+    Engine::SceneObject& copy = Engine::Instantiate(button);
+    copy.GetComponent<GoalLamp>()->onClick.Invoke();
+    EXPECT_EQ(copy.GetComponent<GoalLamp>()->marks,
+              (std::vector<std::string>{"once", "twice x2", "thrice x3"}));
+}
+
 TEST_F(Content, AnImporterMakesAssetsThatContentNamesWithTheirExtension) {
     library_.AddImporter(".txt", [](std::string_view, std::string_view bytes) {
         auto blob = std::make_unique<Blob>();
@@ -495,6 +524,21 @@ TEST_F(Content, BadContentIsReportedAtItsLineAndTheRestStillLoads) {
            "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Blink, "
            "argument: 3}]"}},
          "templates/x.yaml:4: the operation Blink takes no argument"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Blink, arguments: [1, "
+           "2]}]"}},
+         "templates/x.yaml:4: '.' has no operation 'Blink'"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Mark, arguments: [a]}]"}},
+         "templates/x.yaml:4: arguments are a sequence of two values"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Mark, arguments: [a, "
+           "b]}]"}},
+         "templates/x.yaml:4: expected a whole number, found 'b'"},
+        {{{"templates/x.yaml",
+           "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: ., call: Mark, "
+           "argument: a, arguments: [a, 1]}]"}},
+         "templates/x.yaml:4: an event call has either argument or arguments"},
         {{{"templates/x.yaml",
            "name: X\ncomponents:\n  - GoalLamp:\n      onClick: [{target: assets/s, call: Add}]"},
           {"assets/s.yaml", "Score: {}"}},

@@ -439,9 +439,16 @@ bool ValueReader::ReadCall(EventBase& event, const YAML::Node& entry, int depth)
         return Fail(entry, "an event call is a mapping {target, call, argument}, not " + Found(entry));
     for (const auto& key : entry) {
         const std::string& name = key.first.Scalar();
-        if (name != "target" && name != "call" && name != "argument")
-            return Fail(key.first, "an event call has no '" + name + "' (only target, call and argument)");
+        if (name != "target" && name != "call" && name != "argument" && name != "arguments")
+            return Fail(key.first,
+                        "an event call has no '" + name + "' (only target, call and argument or arguments)");
     }
+    // `arguments: [a, b]` stores both arguments of an operation that takes two; it picks that
+    // overload where the name has several.
+    const YAML::Node pair = entry["arguments"];
+    if (pair && entry["argument"]) return Fail(pair, "an event call has either argument or arguments");
+    if (pair && (!pair.IsSequence() || pair.size() != 2))
+        return Fail(pair, "arguments are a sequence of two values, not " + Found(pair));
     const YAML::Node target = entry["target"];
     const YAML::Node call = entry["call"];
     if (!target || !target.IsScalar()) return Fail(entry, "an event call needs a target path");
@@ -458,13 +465,16 @@ bool ValueReader::ReadCall(EventBase& event, const YAML::Node& entry, int depth)
         if (!component) return Fail(call, "no class is named '" + operation.substr(0, dot) + "'");
         operation.erase(0, dot + 1);
     }
-    const MethodInfo* method = component ? nullptr : object->GetType().FindMethod(operation);
+    const auto find = [&](const TypeInfo& type) {
+        return pair ? type.FindMethod(operation, 2) : type.FindMethod(operation);
+    };
+    const MethodInfo* method = component ? nullptr : find(object->GetType());
     // On a scene object, the call goes to the first of its components (of the class named) that has
     // the operation.
     if (auto* sceneObject = dynamic_cast<SceneObject*>(object); sceneObject && !method) {
         for (const auto& each : sceneObject->Components()) {
             if (component && !each->GetType().IsA(*component)) continue;
-            if ((method = each->GetType().FindMethod(operation))) {
+            if ((method = find(each->GetType()))) {
                 object = each.get();
                 break;
             }
@@ -478,7 +488,33 @@ bool ValueReader::ReadCall(EventBase& event, const YAML::Node& entry, int depth)
     bound.target = object;
     bound.method = operation;
     const ValueType* parameter = method->parameter;
-    if (const YAML::Node argument = entry["argument"]) {
+    if (pair) {
+        // Both are stored plain values, typed by the operation's parameters.
+        auto store = [&](const ValueType& type, const YAML::Node& value, Argument& kind, bool& b, int& i,
+                         float& f, std::string& text) {
+            switch (type.kind) {
+                case ValueKind::Bool:
+                    kind = Argument::Bool;
+                    return ReadValue(type, &b, value, depth);
+                case ValueKind::Int:
+                    kind = Argument::Int;
+                    return ReadValue(type, &i, value, depth);
+                case ValueKind::Float:
+                    kind = Argument::Float;
+                    return ReadValue(type, &f, value, depth);
+                case ValueKind::String:
+                    kind = Argument::String;
+                    return ReadValue(type, &text, value, depth);
+                default:
+                    return Fail(value, "an event cannot store a " + type.name + " argument for " + operation);
+            }
+        };
+        if (!store(*method->parameter, pair[0], bound.argument, bound.boolValue, bound.intValue,
+                   bound.floatValue, bound.stringValue) ||
+            !store(*method->parameter2, pair[1], bound.secondArgument, bound.secondBoolValue,
+                   bound.secondIntValue, bound.secondFloatValue, bound.secondStringValue))
+            return false;
+    } else if (const YAML::Node argument = entry["argument"]) {
         if (!parameter) return Fail(argument, "the operation " + operation + " takes no argument");
         // A stored argument is typed by the operation's parameter.
         auto stored = [&](Argument kind, void* at) {

@@ -1,13 +1,39 @@
 #include "engine/object/event.h"
 
+#include <array>
+
 #include "base/log.h"
 #include "engine/object/signal.h"
 
 namespace Engine {
 namespace {
 
-bool Accepts(const PersistentCall& call, const ValueType* parameter, const ValueType* eventArgument) {
+bool StoredKindFits(PersistentCall::Argument argument, const ValueType* parameter) {
     using Argument = PersistentCall::Argument;
+    if (!parameter) return false;
+    switch (argument) {
+        case Argument::Bool:
+            return parameter->kind == ValueKind::Bool;
+        case Argument::Int:
+            return parameter->kind == ValueKind::Int;
+        case Argument::Float:
+            return parameter->kind == ValueKind::Float;
+        case Argument::String:
+            return parameter->kind == ValueKind::String;
+        default:
+            return false;
+    }
+}
+
+bool Accepts(const PersistentCall& call, const MethodInfo& method, const ValueType* eventArgument) {
+    using Argument = PersistentCall::Argument;
+    // Overloads are told apart by their count of arguments: a second stored one picks the overload
+    // with two, and both must be stored values of its parameters' kinds.
+    if (call.secondArgument != Argument::None || method.parameter2)
+        return call.secondArgument != Argument::None && method.parameter2 &&
+               StoredKindFits(call.argument, method.parameter) &&
+               StoredKindFits(call.secondArgument, method.parameter2);
+    const ValueType* parameter = method.parameter;
     switch (call.argument) {
         case Argument::None:
             return parameter == nullptr;
@@ -69,16 +95,17 @@ bool EventBase::Resolve(std::string* error) {
         const MethodInfo* method = nullptr;
         for (const TypeInfo* type = &target->GetType(); type && !method; type = type->base)
             for (const MethodInfo& candidate : type->methods)
-                if (candidate.name == call.method && Accepts(call, candidate.parameter, argumentType_)) {
+                if (candidate.name == call.method && Accepts(call, candidate, argumentType_)) {
                     method = &candidate;
                     break;
                 }
         if (!method) {
             if (error) {
-                *error = target->GetType().FindMethod(call.method)
-                             ? "the operation " + call.method + " of " + target->GetType().name +
-                                   " takes another argument"
-                             : target->GetType().name + " has no operation " + call.method;
+                *error =
+                    target->GetType().FindMethod(call.method) || target->GetType().FindMethod(call.method, 2)
+                        ? "the operation " + call.method + " of " + target->GetType().name +
+                              " takes another argument"
+                        : target->GetType().name + " has no operation " + call.method;
             }
             return false;
         }
@@ -89,7 +116,9 @@ bool EventBase::Resolve(std::string* error) {
 
 const PersistentCall* EventBase::FindCall(std::string_view method, const ValueType* parameter) const {
     for (const PersistentCall& call : calls)
-        if (call.method == method && call.resolved && call.resolved->parameter == parameter) return &call;
+        if (call.method == method && call.resolved && !call.resolved->parameter2 &&
+            call.resolved->parameter == parameter)
+            return &call;
     return nullptr;
 }
 
@@ -123,8 +152,27 @@ void EventBase::InvokeBound(const void* dynamicArgument) const {
                 argument = &objectArgument;
                 break;
         }
+        const void* second = nullptr;
+        switch (call.secondArgument) {
+            case Argument::Bool:
+                second = &call.secondBoolValue;
+                break;
+            case Argument::Int:
+                second = &call.secondIntValue;
+                break;
+            case Argument::Float:
+                second = &call.secondFloatValue;
+                break;
+            case Argument::String:
+                second = &call.secondStringValue;
+                break;
+            default:
+                break;
+        }
+        const std::array<const void*, 2> both{argument, second};
         try {
-            call.resolved->Invoke(*target, argument);
+            call.resolved->Invoke(
+                *target, call.resolved->parameter2 ? static_cast<const void*>(both.data()) : argument);
         } catch (const std::exception& error) {
             Log::Error("{}.{} failed: {}", TargetName(call), call.method, error.what());
         }

@@ -14,7 +14,8 @@
 
 namespace Engine {
 
-/// One designer-bound call of an inspector event: a target, an operation by name and its argument.
+/// One designer-bound call of an inspector event: a target, an operation by name and its argument,
+/// or its two stored arguments for an operation that takes two.
 struct PersistentCall {
     enum class Argument : std::uint8_t { None, Dynamic, Bool, Int, Float, String, Object };
 
@@ -26,6 +27,12 @@ struct PersistentCall {
     float floatValue = 0;
     std::string stringValue;
     Ref<Object> objectValue;
+    /// The second argument: none, or a stored plain value (never `Dynamic` or `Object`).
+    Argument secondArgument = Argument::None;
+    bool secondBoolValue = false;
+    int secondIntValue = 0;
+    float secondFloatValue = 0;
+    std::string secondStringValue;
     /// Resolved against the target's class when loaded or bound.
     const MethodInfo* resolved = nullptr;
 };

@@ -349,6 +349,28 @@ public:
         return *this;
     }
 
+    /// A bindable operation with two arguments, plain values both (content stores them).
+    template <class R, class A, class B>
+    TypeBuilder& Method(std::string_view name, R (T::*method)(A, B)) {
+        using V = Detail::Bare<A>;
+        using W = Detail::Bare<B>;
+        static_assert(!std::is_pointer_v<V> && !Detail::IsRef<V>::value && !std::is_pointer_v<W> &&
+                          !Detail::IsRef<W>::value,
+                      "an operation with two arguments takes plain values");
+        MethodInfo info;
+        info.name = std::string(name);
+        info.member = MemberStorage::Of(method);
+        info.parameter = &ValueTypeOf<V>();
+        info.parameter2 = &ValueTypeOf<W>();
+        info.invoke = [](Object* self, const void* argument, const MethodInfo& m) {
+            const auto* arguments = static_cast<const void* const*>(argument);
+            (static_cast<T*>(self)->*(m.member.As<R (T::*)(A, B)>()))(*static_cast<const V*>(arguments[0]),
+                                                                      *static_cast<const W*>(arguments[1]));
+        };
+        info_.methods.push_back(std::move(info));
+        return *this;
+    }
+
 private:
     TypeInfo& info_;
 };

@@ -53,13 +53,18 @@ struct FieldInfo {
     void Write(void* self, const void* value) const { write(self, value, *this); }
 };
 
-/// A bindable operation with no argument or one: what content and inspector events call by name.
+/// A bindable operation with no argument, one or two: what content and inspector events call by
+/// name. Overloads share the name and differ in their count of arguments.
 struct MethodInfo {
     std::string name;
-    const ValueType* parameter = nullptr;  // none for an operation without an argument
-    /// `argument` points at a value of `parameter`'s type; for a reference, at an `Object*`.
+    const ValueType* parameter = nullptr;   // none for an operation without an argument
+    const ValueType* parameter2 = nullptr;  // the second, for an operation with two
+    /// `argument` points at a value of `parameter`'s type; for a reference, at an `Object*`. For an
+    /// operation with two arguments it points at an array of two such pointers.
     void (*invoke)(Object* self, const void* argument, const MethodInfo& method) = nullptr;
     MemberStorage member{};
+
+    int Arity() const { return parameter2 ? 2 : (parameter ? 1 : 0); }
 
     void Invoke(Object& self, const void* argument = nullptr) const { invoke(&self, argument, *this); }
 };
@@ -106,7 +111,10 @@ public:
     bool IsA(const TypeInfo& other) const;
     /// Searches this class and then its bases.
     const FieldInfo* FindField(std::string_view fieldName) const;
+    /// The operation of that name with no argument or one.
     const MethodInfo* FindMethod(std::string_view methodName) const;
+    /// The overload of that name with `arity` arguments.
+    const MethodInfo* FindMethod(std::string_view methodName, int arity) const;
     const ContentForm* FindForm(std::string_view formName) const;
     /// Visits the fields of the bases first, then this class's own.
     template <class F>

@@ -125,7 +125,14 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     for (const TypeInfo* type = this; type; type = type->base)
         for (const MethodInfo& method : type->methods)
-            if (method.name == methodName) return &method;
+            if (method.name == methodName && method.Arity() < 2) return &method;
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName, int arity) const {
+    for (const TypeInfo* type = this; type; type = type->base)
+        for (const MethodInfo& method : type->methods)
+            if (method.name == methodName && method.Arity() == arity) return &method;
     return nullptr;
 }
 

@@ -39,7 +39,7 @@ const Engine::MethodInfo* Resolve(const Engine::Object& target, const std::strin
                                   VariableType type) {
     for (const Engine::TypeInfo* described = &target.GetType(); described; described = described->base)
         for (const Engine::MethodInfo& method : described->methods)
-            if (method.name == methodName && TakesExactly(method, type)) return &method;
+            if (method.name == methodName && !method.parameter2 && TakesExactly(method, type)) return &method;
     return nullptr;
 }
 
