@@ -23,7 +23,11 @@
 #include "extras/photos/camera_capture.h"
 #include "extras/photos/camera_capture_control.h"
 #include "extras/photos/photo_camera.h"
+#include "extras/tutorials/base_tutorial.h"
 #include "extras/tutorials/guided_tutorial_manager.h"
+#include "extras/tutorials/screen_tutorials.h"
+#include "extras/tutorials/tree_tutorials.h"
+#include "extras/tutorials/tutorial_analytics_tracker.h"
 #include "extras/tutorials/tutorial_button.h"
 #include "extras/utilities/absolute_constraint.h"
 #include "extras/utilities/particle_utilities.h"
@@ -52,6 +56,18 @@ void RegisterExtrasTypes() {
     TypeRegistry::Add<GuidedTutorialManager, Component>("GuidedTutorialManager");
     TypeRegistry::Add<TutorialButton, Component>("TutorialButton");
     TypeRegistry::Add<Ostrello::TutorialEvent, Component>("TutorialEvent");
+    TypeRegistry::Add<BaseTutorial, Component>("BaseTutorial");
+    TypeRegistry::Add<NutrientTutorial, Component>("NutrientTutorial");
+    TypeRegistry::Add<QuickUpgradeTutorial, BaseTutorial>("QuickUpgradeTutorial");
+    TypeRegistry::Add<TimeUpgradeTutorial, BaseTutorial>("TimeUpgradeTutorial");
+    TypeRegistry::Add<TreeCompleteTutorial, Component>("TreeCompleteTutorial");
+    TypeRegistry::Add<FirstGrowthTutorial, BaseTutorial>("FirstGrowthTutorial");
+    TypeRegistry::Add<FirstSeedPlantingTutorial, BaseTutorial>("FirstSeedPlantingTutorial");
+    TypeRegistry::Add<UpgradeScreenTutorial, BaseTutorial>("UpgradeScreenTutorial");
+    TypeRegistry::Add<CompendiumTutorial, BaseTutorial>("CompendiumTutorial");
+    TypeRegistry::Add<GardenTutorial, BaseTutorial>("GardenTutorial");
+    TypeRegistry::Add<GardenIntroductionTutorial, Component>("GardenIntroductionTutorial");
+    TypeRegistry::Add<TutorialAnalyticsTracker, Component>("TutorialAnalyticsTracker");
 
     TypeRegistry::Add<Ostrello::Tutorial, Ostrello::Key>("Tutorial");
     TypeRegistry::Add<Ostrello::TutorialController, Ostrello::BaseDisplayListener<bool>>(

@@ -4,6 +4,13 @@
 
 #include "engine/content/content_library.h"
 #include "engine/object/ref.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "extras/onboarding/tutorial_event.h"
+#include "extras/tutorials/screen_tutorials.h"
+#include "extras/tutorials/tree_tutorials.h"
+#include "extras/tutorials/tutorial_button.h"
+#include "foundation/application/persistent_data.h"
 #include "foundation/contexts/context_manager.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/hub/level_node.h"
@@ -108,6 +115,52 @@ bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<v
     }
     if (HubController* after = HubController::Existing()) after->SelectLevel(0);
     return true;
+}
+
+namespace {
+
+/// The stored keys of the tutorial parts on one object.
+void TutorialKeys(const Engine::SceneObject& object, std::vector<std::string>& keys) {
+    for (const auto& component : object.Components()) {
+        if (const auto* step = dynamic_cast<const TutorialButton*>(component.get())) {
+            keys.push_back(step->tutorialKey);
+            keys.push_back(step->tutorialSeriesPrefsKey);
+        } else if (const auto* moment = dynamic_cast<const Ostrello::TutorialEvent*>(component.get())) {
+            keys.push_back(moment->prefsKey);
+        } else if (const auto* scenario = dynamic_cast<const BaseTutorial*>(component.get())) {
+            keys.push_back(scenario->tutorialPrefsKey);
+            if (const auto* upgrades = dynamic_cast<const UpgradeScreenTutorial*>(scenario)) {
+                keys.push_back(upgrades->purchaseTanninsTutorialKey);
+                keys.push_back(upgrades->nutrientsFlowTutorialKey);
+            } else if (const auto* compendium = dynamic_cast<const CompendiumTutorial*>(scenario)) {
+                keys.push_back(compendium->captureButtonTutorialKey);
+                keys.push_back(compendium->compendiumScreenTutorialKey);
+            }
+        } else if (const auto* nutrients = dynamic_cast<const NutrientTutorial*>(component.get())) {
+            keys.insert(keys.end(), {nutrients->waterTutorialKey, nutrients->fertilizerTutorialKey,
+                                     nutrients->loveTutorialKey});
+        } else if (const auto* introduction =
+                       dynamic_cast<const GardenIntroductionTutorial*>(component.get())) {
+            keys.push_back(introduction->gardenTutorialPrefsKey);
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) TutorialKeys(object.Child(i), keys);
+}
+
+}  // namespace
+
+int MarkTutorialsDone() {
+    std::vector<std::string> keys;
+    const Engine::World& world = Engine::World::Current();
+    for (const auto& scene : world.Scenes())
+        for (const auto& root : scene->Roots()) TutorialKeys(*root, keys);
+    int marked = 0;
+    for (const std::string& key : keys) {
+        if (key.empty()) continue;
+        Ostrello::PersistentData::SetInt(key, 1);
+        ++marked;
+    }
+    return marked;
 }
 
 }  // namespace Playtest

@@ -33,4 +33,9 @@ std::string Describe(const PlotState& plot);
 bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<void()>& betweenLevels,
                     std::string& why);
 
+/// Marks every step, chain and moment of the guided tutorials in the loaded scenes as done, as a
+/// player who has been through them all; they show again from the next start on. How many keys
+/// were marked.
+int MarkTutorialsDone();
+
 }  // namespace Playtest

@@ -98,6 +98,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["gone"] = [this](const Arguments& a) { return Gone(a); };
     commands_["autoplay"] = [this](const Arguments& a) { return Autoplay(a); };
     commands_["size"] = [this](const Arguments& a) { return Size(a); };
+    commands_["skip-tutorials"] = [this](const Arguments& a) { return SkipTutorials(a); };
     StartApplication();
 }
 
@@ -201,6 +202,12 @@ bool Runner::FirstStart(const Arguments& arguments) {
     app_->Preferences().DeleteKey(TeaserSeenKey);
     firstStart_ = true;
     return Restart(arguments);
+}
+
+bool Runner::SkipTutorials(const Arguments& arguments) {
+    if (!arguments.empty()) return Fail("skip-tutorials takes nothing");
+    if (MarkTutorialsDone() == 0) return Fail("the scene has no tutorials to skip");
+    return Restart({});
 }
 
 bool Runner::Stored(const Arguments& arguments) {

@@ -52,6 +52,7 @@ private:
     bool Restart(const Arguments& arguments);
     /// Starts again as on the very first start, when the game opens with its teaser.
     bool FirstStart(const Arguments& arguments);
+    bool SkipTutorials(const Arguments& arguments);
     bool Stored(const Arguments& arguments);
     bool Key(const Arguments& arguments);
     bool Screenshot(const Arguments& arguments);

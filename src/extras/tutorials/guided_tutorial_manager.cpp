@@ -49,6 +49,8 @@ void GuidedTutorialManager::Describe(Engine::TypeBuilder<GuidedTutorialManager>&
         .Field("continueButton", &GuidedTutorialManager::continueButton)
         .Method("ShowTutorial", static_cast<void (GuidedTutorialManager::*)(std::string)>(
                                     &GuidedTutorialManager::ShowTutorial))
+        .Method("ShowTutorial", static_cast<void (GuidedTutorialManager::*)(const std::string&, std::string)>(
+                                    &GuidedTutorialManager::ShowTutorial))
         .Method("NotifyDelayBeforeHighlight", &GuidedTutorialManager::NotifyDelayBeforeHighlight)
         .Method("OnClickContinue", &GuidedTutorialManager::OnClickContinue)
         .Method("CompleteTutorial", &GuidedTutorialManager::CompleteTutorial);
