@@ -372,6 +372,7 @@ float Peak(const std::vector<float>& mix) {
 // their sliders, are what the mix plays at, then and after a restart; a press is an effect.
 TEST_F(Game, MusicAndEffectsFollowTheTreeAndTheVolumeSettings) {
     Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials"}));  // it starts the game again: the device comes after
     Engine::AudioDevice& device = Engine::AudioDevice::Of(runner.App().GetWorld());
     auto heard = [&](const char* seconds) {
         device.TakeMix();
@@ -385,7 +386,7 @@ TEST_F(Game, MusicAndEffectsFollowTheTreeAndTheVolumeSettings) {
             for (const auto& layer : music->audios) volumes.push_back(layer ? layer->Volume() : -1);
         return volumes;
     };
-    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 20"}));
+    ASSERT_TRUE(Run(runner, {"wait 20"}));
     EXPECT_EQ(layers(), (std::vector<float>{0.5f, 0, 0, 0})) << "the garden plays the first layer";
     const float oneLayer = heard("2");
     EXPECT_GT(oneLayer, 0.01f);
@@ -486,6 +487,8 @@ TEST_F(Game, AGiftAppearsBesideThePlayedTreeAndPaysOnce) {
     EXPECT_EQ(hub->CurrentSeed()->energy, energy.Value()) << "the tree keeps what the gift paid";
     ASSERT_TRUE(Run(runner, {"wait 3"}));
     EXPECT_FALSE(shown->GetSceneObject().ActiveInHierarchy());
+}
+
 // The first tutorial as the player meets it: what each step says, then the taps that answer it. A
 // step that waits for energy is reached by feeding the tree Light as the charges allow.
 struct TutorialStep {
