@@ -142,6 +142,11 @@ void TutorialKeys(const Engine::SceneObject& object, std::vector<std::string>& k
         } else if (const auto* introduction =
                        dynamic_cast<const GardenIntroductionTutorial*>(component.get())) {
             keys.push_back(introduction->gardenTutorialPrefsKey);
+        } else if (const auto* complete = dynamic_cast<const TreeCompleteTutorial*>(component.get())) {
+            // One flag for each plot of the garden.
+            const HubController* hub = HubController::Existing();
+            for (std::size_t plot = 0; hub && plot < hub->Nodes.size(); ++plot)
+                keys.push_back(complete->tutorialPrefsKey + std::to_string(plot));
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) TutorialKeys(object.Child(i), keys);

@@ -63,8 +63,8 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // A garden with a tree grown a while on the second plot, stored by quitting.
         Playtest::Runner runner(Options(saved_.Path(), Start()), out_);
-        for (const char* line : {"wait 1", "tap Next", "wait 1", "tap Plant", "wait 1", "tap Plant Seed",
-                                 "wait 30", "away 600", "wait 2"})
+        for (const char* line : {"skip-tutorials", "wait 1", "tap Next", "wait 1", "tap Plant", "wait 1",
+                                 "tap Plant Seed", "wait 30", "away 600", "wait 2"})
             EXPECT_TRUE(runner.RunLine(line)) << line << ": " << out_.str();
     }
 

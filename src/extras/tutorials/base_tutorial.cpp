@@ -5,7 +5,6 @@
 
 void BaseTutorial::Describe(Engine::TypeBuilder<BaseTutorial>& type) {
     type.Field("tutorialPrefsKey", &BaseTutorial::tutorialPrefsKey)
-        .Property("TutorialCompleted", &BaseTutorial::TutorialCompleted, &BaseTutorial::SetTutorialCompleted)
         .Method("SetTutorialCompleted", &BaseTutorial::SetTutorialCompleted)
         .Method("OnInitialGrowthComplete", &BaseTutorial::OnInitialGrowthComplete)
         .Method("OnStartGameComplete", &BaseTutorial::OnStartGameComplete)
