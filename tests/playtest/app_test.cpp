@@ -529,6 +529,7 @@ protected:
     /// Reaches the step, then answers it.
     ::testing::AssertionResult Play(Playtest::Runner& runner, const TutorialStep& step) {
         if (::testing::AssertionResult reached = Reach(runner, step); !reached) return reached;
+        runner.RunLine("wait 1");  // a screen that is opening holds taps
         for (const std::string& tap : step.taps)
             if (!runner.RunLine(tap)) return ::testing::AssertionFailure() << tap << ": " << out_.str();
         return ::testing::AssertionSuccess();
