@@ -230,7 +230,8 @@ TEST_F(Game, EveryVisitorHasAHidingPlaceBesideEveryPlot) {
 TEST_F(Game, ALateVisitorIsToldOnItsCardForAFewSeconds) {
     Playtest::Runner runner(Options(), out_);
     // Past the garden's first round of visitors, and with no other arrival's card still showing.
-    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden", "wait 130", "gone New Visitor 30"}));
+    ASSERT_TRUE(
+        Run(runner, {"skip-tutorials", "wait 1", "complete-garden", "wait 130", "gone New Visitor 30"}));
     Engine::World& world = runner.App().GetWorld();
     auto* spawner = world.FindObject("/Visitors")->GetComponent<AnimalSpawner>();
     auto* owl = runner.App().Content().Template("templates/animals/owl")->GetComponent<AnimalController>();
@@ -574,8 +575,8 @@ TEST_F(Tutorial, QuittingAtAnyStepStillLetsThePlayerFinish) {
 // and stays there.
 TEST_F(Game, LeavingATreeUploadsTheGardenAndTheCloudsGardenCanBeTakenBack) {
     Playtest::Runner runner(Options(), out_);
-    ASSERT_TRUE(Run(runner, {"wait 2", "tap Next", "wait 1", "tap Plant", "wait 1", "tap Plant Seed",
-                             "wait 2", "tap Garden Button", "wait 2"}));
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 2", "tap Next", "wait 1", "tap Plant", "wait 1",
+                             "tap Plant Seed", "wait 2", "tap Garden Button", "wait 2"}));
     const std::optional<Ostrello::GameProfile>& profile =
         Ostrello::FirebasePlayerDataManager::PlayerGameProfile();
     ASSERT_TRUE(profile.has_value());
@@ -616,7 +617,8 @@ TEST_F(Game, TheAccountsSwitchUnlinksAndLinksAProvider) {
     setenv("AMBERGROVE_FACEBOOK_ACCESS_TOKEN", "a-facebook-player", 1);
     {
         Playtest::Runner runner(Options(), out_);
-        ASSERT_TRUE(Run(runner, {"wait 2", "tap Accounts Button", "until Keep your garden 1", "wait 1"}));
+        ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 2", "tap Accounts Button",
+                                 "until Keep your garden 1", "wait 1"}));
         ASSERT_TRUE(Ostrello::FirebaseAccountManager::IsLoggedIn());
         auto providers = [&runner] { return runner.App().Cloud()->Auth().CurrentUser()->providers; };
         Engine::SceneObject* row = Engine::World::Current().FindObject(
@@ -657,8 +659,8 @@ TEST_F(Game, ALaterSceneLoadDoesNotStartTheBackendAgain) {
 // of trees and, for the level, the tree's nutrients.
 TEST_F(Game, TheGardenReportsAPlantingAndALevelUp) {
     Playtest::Runner runner(Options(), out_);
-    ASSERT_TRUE(
-        Run(runner, {"wait 2", "tap Next", "wait 1", "tap Plant", "wait 1", "tap Plant Seed", "wait 1"}));
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 2", "tap Next", "wait 1", "tap Plant", "wait 1",
+                             "tap Plant Seed", "wait 1"}));
     HubController* hub = HubController::Existing();
     ASSERT_NE(hub, nullptr);
     TreeData* tree = hub->CurrentSeed();

@@ -23,6 +23,7 @@ constexpr const char* TutorialBlocker = "/Tutorial Overlay/Blocker";
 constexpr const char* TutorialFrame = "/Tutorial Overlay/Frame";
 constexpr const char* TutorialStep = "/Tutorial Overlay/Frame/Step";
 constexpr const char* TutorialContinue = "/Tutorial Overlay/Frame/Step/Continue";
+constexpr const char* TutorialNote = "/Tutorial Overlay/Note";
 constexpr const char* GardenControls = "/Garden Screen/Garden Controls";
 constexpr const char* PlantButton = "/Garden Screen/Garden Controls/Plot Menu/Plant";
 constexpr const char* TendButton = "/Garden Screen/Garden Controls/Plot Menu/Tend";
@@ -276,6 +277,9 @@ void Autoplayer::Back(const char* close) {
 }
 
 bool Autoplayer::FollowTutorial() {
+    // A note of the tutorial's, read and put away.
+    for (Engine::SceneObject* button : Controls(Shown(TutorialNote)))
+        if (Press(button)) return true;
     if (!Shown(TutorialBlocker)) return false;
     // A step with nothing to press offers its own button; else the lifted element is what to press.
     if (Press(Find(TutorialContinue))) return true;

@@ -112,12 +112,15 @@ size=$(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+x[0-9
 [ -n "$size" ] || fail "the window has no size"
 
 # Plant an oak on the first plot and feed it Light.
-read -r px py < <(locate "Plant" "")
-read -r ox oy < <(locate "Oak" "tap Plant\nwait 1")
-read -r sx sy < <(locate "Plant Seed" "tap Plant\nwait 1\ntap Oak\nwait 1")
-read -r lx ly < <(locate "Light" "tap Plant\nwait 1\ntap Oak\ntap Plant Seed\nwait 5")
+# A new player's garden greets them with a note of the tutorial's, put away with its OK.
+read -r kx ky < <(locate "OK" "")
+read -r px py < <(locate "Plant" "tap OK\nwait 1")
+read -r ox oy < <(locate "Oak" "tap OK\nwait 1\ntap Plant\nwait 1")
+read -r sx sy < <(locate "Plant Seed" "tap OK\nwait 1\ntap Plant\nwait 1\ntap Oak\nwait 1")
+read -r lx ly < <(locate "Light" "tap OK\nwait 1\ntap Plant\nwait 1\ntap Oak\ntap Plant Seed\nwait 5")
 # The very first start opens with the teaser, which a tap anywhere ends.
 click "$px" "$py" 3
+click "$kx" "$ky"
 click "$px" "$py"
 click "$ox" "$oy"
 click "$sx" "$sy" 5
