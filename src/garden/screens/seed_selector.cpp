@@ -103,7 +103,9 @@ void SeedSelector::Initialize() {
     if (!list) return;
     Ostrello::ExtensionMethods::DestroyChildren(*list);
     seeds.clear();
-    for (TreeData* each : Ostrello::AssetManager::LoadAll<TreeData>()) seeds.emplace_back(each);
+    // A tree of the scenery (the opening's) has no id: it is no seed, and no plot could keep it.
+    for (TreeData* each : Ostrello::AssetManager::LoadAll<TreeData>())
+        if (each->id != 0) seeds.emplace_back(each);
     std::ranges::stable_sort(seeds, {}, [](const Engine::Ref<TreeData>& each) { return each->name; });
     if (const SeedSelectorButton* button = seedButtonTemplate.Get())
         for (const Engine::Ref<TreeData>& each : seeds)

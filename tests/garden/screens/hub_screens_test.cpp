@@ -51,7 +51,10 @@ TEST_F(HubScreens, ThePickerListsTheSeedsByNameGreysTheLockedOnesAndPlantsTheCho
     acacia.id = 510;
     acacia.unlockedByDefault = false;
     acacia.description = "A flat top.";
-    Ostrello::AssetManager::AddAssets({data_.get(), &acacia});
+    data_->id = 501;
+    TreeData scenery;  // grown for a scene's sake, with no id: not a seed to plant
+    scenery.name = "Backdrop";
+    Ostrello::AssetManager::AddAssets({data_.get(), &acacia, &scenery});
 
     auto& buttonTemplate = Template("Seed").AddComponent<SeedSelectorButton>();
     Engine::SceneObject& seed = buttonTemplate.GetSceneObject();
