@@ -28,6 +28,16 @@ protected:
         Level(5, 1);
     }
 
+    /// The pooled pop that shows an energy gain: a label and its effect.
+    EnergyEffect& EnergyPopTemplate() {
+        Engine::SceneObject& popUp = Template("Energy");
+        auto& label = popUp.AddComponent<Engine::TextMesh>();
+        auto& effect = popUp.AddComponent<EnergyEffect>();
+        effect.richText = &label;
+        popUp.AddComponent<Ostrello::Poolable>();
+        return effect;
+    }
+
     /// A tree with leaves and flowers whose data holds its own materials and four nutrients, as
     /// a planted tree's data does; its first frame takes them.
     TreeController& Tree(bool simulate = false) {
@@ -207,11 +217,7 @@ TEST_F(Controller, AfterAStopTheHighlightFollowsForTwoSecondsThenStops) {
 }
 
 TEST_F(Controller, AnEnergyGainShowsItsAmountOverTheLeaves) {
-    Engine::SceneObject& popUp = Template("Energy");
-    auto& label = popUp.AddComponent<Engine::TextMesh>();
-    auto& effect = popUp.AddComponent<EnergyEffect>();
-    effect.richText = &label;
-    popUp.AddComponent<Ostrello::Poolable>();
+    EnergyEffect& effect = EnergyPopTemplate();
     TreeController& tree = Tree();
     tree.energyEffectTemplate = &effect;
     Step();
@@ -226,11 +232,7 @@ TEST_F(Controller, AnEnergyGainShowsItsAmountOverTheLeaves) {
 }
 
 TEST_F(Controller, AFlurryOfGainsReusesTheOldestPopInsteadOfRunningOut) {
-    Engine::SceneObject& popUp = Template("Energy");
-    auto& label = popUp.AddComponent<Engine::TextMesh>();
-    auto& effect = popUp.AddComponent<EnergyEffect>();
-    effect.richText = &label;
-    popUp.AddComponent<Ostrello::Poolable>();
+    EnergyEffect& effect = EnergyPopTemplate();
     TreeController& tree = Tree();
     tree.energyEffectTemplate = &effect;
     Step();
