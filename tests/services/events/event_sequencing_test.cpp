@@ -8,6 +8,8 @@
 
 #include "engine/animation/playable_director.h"
 #include "engine/animation/timeline_asset.h"
+#include "engine/content/content_library.h"
+#include "engine/registration.h"
 #include "foundation/application/application_manager.h"
 #include "foundation/values/value_errors.h"
 #include "services/events/event_handler_basic.h"
@@ -276,6 +278,26 @@ TEST_F(TimelineClipTest, APauseClipHoldsTheTimelineUntilItsResumeEvent) {
     EXPECT_EQ(director_->Speed(), 1);
     Step(1, 0.2);
     EXPECT_GT(director_->Time(), 0.5);
+}
+
+TEST_F(TimelineClipTest, AClipPlacedWithoutALengthLastsHalfASecond) {
+    Engine::ContentLibrary library;
+    Engine::AddEngineImporters(library);
+    library.Load(
+        {{"assets/clips/raise.yaml", "EventAsset: {}"},
+         {"assets/clips/hold.yaml", "PauseAsset: {}"},
+         {"assets/clips/events.yaml", R"(EventTrack:
+  clips: [{start: 1, asset: assets/clips/raise}, {start: 2, duration: 0.2, asset: assets/clips/raise}]
+)"},
+         {"assets/clips/pauses.yaml", "PauseTrack: {clips: [{start: 2.5, asset: assets/clips/hold}]}"},
+         {"assets/clips/timeline.yaml",
+          "TimelineAsset: {tracks: [assets/clips/events, assets/clips/pauses]}"}});
+    ASSERT_EQ(library.ErrorCount(), 0);
+    const auto& events = *library.Find<Engine::TrackAsset>("assets/clips/events");
+    EXPECT_FLOAT_EQ(events.clips[0].duration, 0.5f);
+    EXPECT_FLOAT_EQ(events.clips[1].duration, 0.2f) << "a length of its own stays";
+    EXPECT_FLOAT_EQ(library.Find<Engine::TrackAsset>("assets/clips/pauses")->clips[0].duration, 0.5f);
+    EXPECT_FLOAT_EQ(library.Find<Engine::TimelineAsset>("assets/clips/timeline")->Duration(), 3.0f);
 }
 
 }  // namespace

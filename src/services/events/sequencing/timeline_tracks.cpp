@@ -3,6 +3,15 @@
 #include "engine/scene/world.h"
 
 namespace Ostrello {
+namespace {
+
+/// Gives every clip of `track` that has no length (none written, or none above 0) `duration`.
+void LengthenBareClips(Engine::TrackAsset& track, float duration) {
+    for (Engine::TimelineClip& clip : track.clips)
+        if (!(clip.duration > 0)) clip.duration = duration;
+}
+
+}  // namespace
 
 void EventAsset::Describe(Engine::TypeBuilder<EventAsset>& type) {
     type.Field("active", &EventAsset::active).Field("ourEvent", &EventAsset::ourEvent);
@@ -19,6 +28,11 @@ void EventPlayable::OnClipStart(Engine::PlayableDirector& /*director*/) {
 
 bool EventTrack::Accepts(const Engine::TimelineClipAsset& clip) const {
     return dynamic_cast<const EventAsset*>(&clip) != nullptr;
+}
+
+void EventTrack::OnAfterLoad() {
+    TrackAsset::OnAfterLoad();
+    LengthenBareClips(*this, EventAsset::defaultDuration);
 }
 
 void PauseAsset::Describe(Engine::TypeBuilder<PauseAsset>& type) {
@@ -59,6 +73,11 @@ void PausePlayable::OnResume(const Engine::Ref<PauseAsset>& clip,
 
 bool PauseTrack::Accepts(const Engine::TimelineClipAsset& clip) const {
     return dynamic_cast<const PauseAsset*>(&clip) != nullptr;
+}
+
+void PauseTrack::OnAfterLoad() {
+    TrackAsset::OnAfterLoad();
+    LengthenBareClips(*this, PauseAsset::defaultDuration);
 }
 
 }  // namespace Ostrello

@@ -16,6 +16,9 @@ class EventAsset : public Engine::TimelineClipAsset {
 public:
     static void Describe(Engine::TypeBuilder<EventAsset>& type);
 
+    /// Seconds that a clip placed without a length of its own lasts.
+    static constexpr float defaultDuration = 0.5f;
+
     std::unique_ptr<Engine::ClipBehaviour> CreateBehaviour(Engine::PlayableDirector& director) const override;
     void SetEvent(const Engine::Event<>& event) { ourEvent = event; }
 
@@ -33,10 +36,13 @@ public:
     Engine::Event<> ourEvent;
 };
 
-/// A track of event clips.
+/// A track of event clips. A clip placed on it without a length lasts the clip's default.
 class EventTrack : public Engine::TrackAsset {
 public:
     bool Accepts(const Engine::TimelineClipAsset& clip) const override;
+
+protected:
+    void OnAfterLoad() override;
 };
 
 /// A timeline clip that holds its timeline where it is until the resume handler's event is raised.
@@ -44,6 +50,9 @@ public:
 class PauseAsset : public Engine::TimelineClipAsset {
 public:
     static void Describe(Engine::TypeBuilder<PauseAsset>& type);
+
+    /// Seconds that a clip placed without a length of its own lasts.
+    static constexpr float defaultDuration = 0.5f;
 
     std::unique_ptr<Engine::ClipBehaviour> CreateBehaviour(Engine::PlayableDirector& director) const override;
     void SetEvents(GlobalEvent* pause, const EventHandlerBasic& resume);
@@ -74,10 +83,13 @@ private:
     Engine::Ref<GlobalEvent> pauseEvent;
 };
 
-/// A track of pause clips.
+/// A track of pause clips. A clip placed on it without a length lasts the clip's default.
 class PauseTrack : public Engine::TrackAsset {
 public:
     bool Accepts(const Engine::TimelineClipAsset& clip) const override;
+
+protected:
+    void OnAfterLoad() override;
 };
 
 }  // namespace Ostrello
