@@ -60,6 +60,7 @@ void Score::Describe(Engine::TypeBuilder<Score>& type) {
         .Field("maxValue", &Score::maxValue)
         .Method("SetPoints", &Score::SetPoints)
         .Method("AddPoints", &Score::AddPoints)
+        .Method("AddPointsAfterSeconds", &Score::AddPointsAfterSeconds)
         .Method("Reset", &Score::Reset)
         .Method("Load", &Score::Load)
         .Method("Save", &Score::Save);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "engine/object/event.h"
 #include "foundation/application/persistent_data.h"
 #include "services/scoring/energy_score.h"
 #include "services/scoring/key_scoring.h"
@@ -164,7 +165,16 @@ TEST_F(ScoreTest, LoadingEnablingPatchingAndDelayedPoints) {
     EXPECT_EQ(loads.defaultValue, 5);
     EXPECT_FALSE(loads.saveOnChange);
 
-    loads.AddPointsAfterSeconds(-3, 1);
+    Engine::Event<> later;  // bound as content binds it, with both arguments stored
+    Engine::PersistentCall call;
+    call.target = &loads;
+    call.method = "AddPointsAfterSeconds";
+    call.argument = Engine::PersistentCall::Argument::Int;
+    call.intValue = -3;
+    call.secondArgument = Engine::PersistentCall::Argument::Float;
+    call.secondFloatValue = 1;
+    ASSERT_TRUE(later.Bind(call));
+    later.Invoke();
     Step(20, 0.04);
     EXPECT_EQ(loads.Value(), 30);
     Step(10, 0.04);

@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "render/render_fixture.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/render_system.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/input/input_state.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
 #include "engine/window/screen.h"
+#include "foundation/entities/entity.h"
+#include "foundation/entities/identification.h"
+#include "foundation/keys/key.h"
 #include "platform/file_io.h"
+#include "services/entities/entity_builder.h"
 #include "services/services_fixture.h"
 #include "services/settings/fps_counter.h"
 #include "services/settings/screen_record.h"
@@ -44,9 +53,9 @@ protected:
         Engine::RenderSystem::Current().drawEveryFrame = false;
         Engine::GraphicsContext::Current().device = device_.get();
         Engine::Screen::State().size = {64, 32};
-        auto& camera = Create("Camera").AddComponent<Engine::Camera>();
-        camera.backgroundColor = Engine::Color::White;
-        camera.GetSceneObject().tag = "MainCamera";
+        camera_ = &Create("Camera").AddComponent<Engine::Camera>();
+        camera_->backgroundColor = Engine::Color::White;
+        camera_->GetSceneObject().tag = "MainCamera";
     }
     template <class T>
     T& Place(const std::function<void(T&)>& settings = {}) {
@@ -76,6 +85,7 @@ protected:
     }
 
     Engine::InputState& input_;
+    Engine::Camera* camera_;
     static std::unique_ptr<Engine::GraphicsDevice> device_;
 };
 
@@ -140,6 +150,63 @@ TEST_F(Capturing, TheFrameCounterShowsTheRateInBlackInTheTopLeftCorner) {
     Engine::Time::SetTimeScale(0.5f);
     Step(40);
     EXPECT_EQ(counter.label, "Pause");
+}
+
+TEST_F(Capturing, AnEntitysMeshIsDrawnByTheSkinnedRendererFollowingItsBones) {
+    // A unit square whose lower edge the lower bone holds and whose upper edge the upper one.
+    Engine::Mesh square;
+    square.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    const Engine::BoneWeight lower{.boneIndex0 = 0, .weight0 = 1};
+    const Engine::BoneWeight upper{.boneIndex0 = 1, .weight0 = 1};
+    square.boneWeights = {lower, lower, upper, upper};
+    square.bindposes = {{.position = {0, -0.5f, 0}}, {.position = {0, 0.5f, 0}}};
+    Ostrello::Entity shaped, bare;
+    shaped.name = "shaped";
+    shaped.id = 1;
+    shaped.SetData("Mesh", Ostrello::Boxed::Box(&square));
+    bare.name = "bare";
+    bare.id = 2;
+    Ostrello::Key::InitializeKeys(std::vector<Engine::Object*>{&shaped, &bare});
+
+    Engine::Screen::State().size = {64, 64};
+    camera_->GetTransform().SetPosition({0, 0, -10});
+    camera_->orthographicSize = 1;  // two units across the 64 pixels of the target's height
+    camera_->backgroundColor = Engine::Color::Black;
+    Engine::SceneObject& object = Create("Skinned");
+    object.SetActive(false);
+    auto& identification = object.AddComponent<Ostrello::Identification>();
+    identification.entity = &shaped;
+    auto& renderer = object.AddComponent<Engine::SkinnedMeshRenderer>();
+    Engine::SceneObject& low = object.CreateChild("Low");
+    low.GetTransform().SetLocalPosition({0, -0.5f, 0});
+    Engine::SceneObject& high = object.CreateChild("High");
+    high.GetTransform().SetLocalPosition({0, 0.5f, 0});
+    renderer.bones = {&low.GetTransform(), &high.GetTransform()};
+    auto& builder = object.AddComponent<Ostrello::EntityMesh>();
+    object.SetActive(true);
+    Engine::RenderTarget target(*device_, {64, 64});
+    auto drawn = [&] {
+        Step();
+        Engine::RenderSystem::Current().DrawFrame(&target);
+        return target.ReadPixels();
+    };
+    const Engine::Vector4 white(1, 1, 1, 1);
+
+    EXPECT_EQ(renderer.sharedMesh.Get(), &square);
+    Engine::Image image = drawn();
+    EXPECT_TRUE(Testing::Near(image.Pixel(32, 32), white)) << "the entity's mesh in the middle";
+    EXPECT_TRUE(Testing::Near(image.Pixel(32, 8), Testing::black));
+
+    high.GetTransform().SetLocalPosition({0, 1, 0});  // the upper bone rises half a unit
+    image = drawn();
+    EXPECT_TRUE(Testing::Near(image.Pixel(32, 8), white)) << "the square stretches with its bone";
+    EXPECT_TRUE(Testing::Near(image.Pixel(32, 50), Testing::black)) << "its lower edge stays";
+
+    identification.entity = &bare;  // an entity without a mesh leaves nothing to draw
+    builder.Initialize();
+    image = drawn();
+    EXPECT_TRUE(Testing::Near(image.Pixel(32, 32), Testing::black));
 }
 
 }  // namespace
