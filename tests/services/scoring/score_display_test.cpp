@@ -166,10 +166,20 @@ TEST_F(ScoreDisplayTest, ComboDisplaysShowTheCountRaiseTheMaximumAndTheReset) {
     auto& activate = badge.AddComponent<Ostrello::ComboActivate>();
     activate.combo = &combo;
     badge.SetActive(true);
+    Engine::SceneObject& meter = Create("Meter");
+    meter.SetActive(false);
+    meter.AddComponent<Engine::RectTransform>();
+    auto& slider = meter.AddComponent<Engine::Slider>();
+    slider.maxValue = 3;
+    slider.SetValueWithoutNotify(3);
+    meter.AddComponent<Ostrello::ComboSlider>().combo = &combo;
+    meter.SetActive(true);
+    EXPECT_FLOAT_EQ(slider.Value(), 0) << "the slider shows the count from its creation";
     Step();
 
     combo.IncrementCombo(2);
     EXPECT_EQ(Shown(text), "x2");
+    EXPECT_FLOAT_EQ(slider.Value(), 2);
     EXPECT_FALSE(badge.ActiveSelf());
     combo.IncrementCombo(1);
     combo.IncrementCombo(1);
@@ -179,6 +189,7 @@ TEST_F(ScoreDisplayTest, ComboDisplaysShowTheCountRaiseTheMaximumAndTheReset) {
     EXPECT_EQ(reset, 1);
     EXPECT_EQ(Shown(text), "x3");  // the last count stays
     EXPECT_FALSE(badge.ActiveSelf());
+    EXPECT_FLOAT_EQ(slider.Value(), 0);
     combo.IncrementCombo(3);
     EXPECT_EQ(maxed, 2);
 }
