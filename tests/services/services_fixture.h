@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/foundation_fixture.h"
 #include "services/registration.h"
@@ -18,6 +19,14 @@ protected:
         templates_.push_back(std::make_unique<Engine::SceneObject>());
         templates_.back()->name = name;
         return *templates_.back();
+    }
+
+    /// Ends the run's use of the preference store as quitting does: the next run reads back from
+    /// the disk what this one stored.
+    void ReopenStore() {
+        ASSERT_TRUE(store_->Flush());
+        store_ = std::make_unique<Engine::PreferenceStore>(folder_.Path(), clock_);
+        Ostrello::PersistentData::UseStore(store_.get());
     }
 
 private:

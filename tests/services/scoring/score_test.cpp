@@ -249,6 +249,8 @@ TEST_F(ScoreTest, EnergyRechargesAcrossARestartOnTopOfTheStoredValue) {
         energy.AddPoints(-6);  // 2, and the step starts now
         EXPECT_EQ(GetString("ScoreUpdateTime7"), StampAgo(0));
     }
+    // The run ends: what it stored is read back from the disk by the next one.
+    ReopenStore();
     clock_.SetCalendar(clock_.UtcNow().AddSeconds(250));  // closed for four steps and a bit
     EnergyScore restarted;
     restarted.id = 7;

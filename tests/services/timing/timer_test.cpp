@@ -143,6 +143,7 @@ TEST_F(TimerTest, AWallClockCountdownKeepsItsStartAcrossARestart) {
     EXPECT_EQ(gift.TimeValue(), 2600);
     gift.PunchTimer(600);
     EXPECT_EQ(gift.TimeValue(), 2000);
+    ReopenStore();  // the next run reads the start back from the disk
     clock_.SetCalendar(clock_.UtcNow().AddSeconds(100));
     DateTimeTimer restarted;
     restarted.preferenceKey = "Gift";
