@@ -337,6 +337,10 @@ TEST_F(SettingsTest, ConstantMovementMovesTheBodyEachPhysicsStep) {
     Engine::Vector3 at = mover.GetTransform().Position();
     EXPECT_NEAR(at.x, 1, 0.05);
     EXPECT_NEAR(at.z, 0, 0.05);
+
+    Place<Ostrello::ConstantMovement>([](auto& m) { m.velocity = {1, 0, 0}; });  // without a body
+    Step(2, 0.02);
+    EXPECT_TRUE(log_.Contains(Level::Error, "There is no rigid body on"));
 }
 
 TEST_F(SettingsTest, SafeAreaCanvasAnchorsToTheSafeArea) {
@@ -349,6 +353,12 @@ TEST_F(SettingsTest, SafeAreaCanvasAnchorsToTheSafeArea) {
     // The whole screen is safe on the desktop.
     EXPECT_EQ(rect.AnchorMin(), Engine::Vector2(0, 0));
     EXPECT_EQ(rect.AnchorMax(), Engine::Vector2(1, 1));
+
+    Engine::SceneObject& loose = Create("Loose");  // a panel under no canvas has nothing to fit
+    loose.AddComponent<Engine::RectTransform>();
+    loose.AddComponent<Ostrello::SafeAreaCanvas>();
+    Step();
+    EXPECT_TRUE(log_.Contains(Level::Error, "There is no canvas above"));
 }
 
 TEST_F(SettingsTest, SafeAreaDebugLeavesTheRunningGame) {
