@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "services/scoring/combo_scoring.h"
@@ -50,8 +51,11 @@ void ComboDisplay::OnDestroyed() { Unfollow(combo, *this); }
 void ComboDisplay::Trigger(const std::string& trigger) {
     if (!animate) return;
     Engine::Animator* target = animator.Get();
-    if (!target)
-        throw std::runtime_error(GetSceneObject().Path() + ": an animated combo display needs its animator");
+    if (!target) {
+        // Reported and skipped here, so that the combo whose change this is goes on unharmed.
+        Engine::Log::Error("{}: an animated combo display needs its animator", GetSceneObject().Path());
+        return;
+    }
     target->SetTrigger(trigger);
 }
 

@@ -37,7 +37,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    /// Throws `std::runtime_error` when animating without an animator.
+    /// Animating without an animator, logs an error instead and sets nothing.
     void Trigger(const std::string& trigger);
 };
 
