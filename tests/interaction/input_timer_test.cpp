@@ -39,6 +39,26 @@ TEST_F(InputTimerTest, TheTimerThreadHandsTheEndOfTheLatestBlockToTheMainThread)
     EXPECT_TRUE(RunUntilUiOn(system, 10));
 }
 
+// The run's clock decides: a block ends once the clock has passed it, whatever its timer thread has
+// counted of the machine's time, and not before.
+TEST_F(InputTimerTest, ABlockEndsOnTheRunsClockWhileItsTimerStillWaits) {
+    Engine::SceneObject& object = Spawn("templates/input/controller");
+    auto& controller = *object.GetComponent<Ostrello::InputController>();
+    auto& system = *object.GetComponent<Engine::EventSystem>();
+    Step();
+    controller.Disable(0.5f);
+    Step(14);
+    EXPECT_FALSE(system.Enabled()) << "the clock has not got there";
+    Step(2);
+    EXPECT_TRUE(system.Enabled()) << "the clock has passed the block's end";
+    controller.Disable(0.01f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    world_->Step(0);  // the timer's hand-off is drained, but the clock has stood still
+    EXPECT_FALSE(system.Enabled());
+    Step();
+    EXPECT_TRUE(system.Enabled());
+}
+
 TEST_F(InputTimerTest, QuittingEndsARunningBlockWithoutWaitingForItsTimer) {
     Engine::SceneObject& object = Spawn("templates/input/controller");
     auto& controller = *object.GetComponent<Ostrello::InputController>();

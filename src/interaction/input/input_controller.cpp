@@ -56,12 +56,21 @@ void InputController::Disable(float time) {
     std::erase_if(gate.timers, [](const auto& timer) { return timer->Finished(); });
     // Without a dispatcher the controller's own frame ends the block (see OnFrame).
     Dispatcher* dispatcher = Dispatcher::Existing();
-    gate.timedBlockHasTimer = dispatcher != nullptr;
     if (!dispatcher) return;
     const auto due = std::chrono::milliseconds(static_cast<long long>(time * 1000));
     // The timer thread only queues: it never waits for the main thread, so quitting never waits on it.
     gate.timers.push_back(std::make_unique<BlockTimer>(
-        due, [dispatcher, block] { dispatcher->InvokeAsync([block] { EndTimedBlock(block); }); }));
+        due, [dispatcher, block] { dispatcher->InvokeAsync([block] { EndTimedBlockIfDue(block); }); }));
+}
+
+void InputController::EndTimedBlockIfDue(std::uint64_t block) {
+    // The timer counts whole milliseconds of the machine's time; the block ends on the run's clock,
+    // which a test or the playtest runner moves by hand. A clock that has not got there yet leaves
+    // the end to the controller's frame.
+    constexpr double timerResolution = 0.001;
+    if (Engine::World::Current().RealtimeSinceStartup() + timerResolution < InputGate::Get().enableTime)
+        return;
+    EndTimedBlock(block);
 }
 
 void InputController::EndTimedBlock(std::uint64_t block) {
@@ -90,9 +99,9 @@ void InputController::OnStarted() {
 }
 
 void InputController::OnFrame() {
+    // Also with a timer: the run's clock may pass the block's end before the machine's does.
     InputGate& gate = InputGate::Get();
-    if (gate.timedBlockRunning && !gate.timedBlockHasTimer &&
-        Engine::World::Current().RealtimeSinceStartup() >= gate.enableTime)
+    if (gate.timedBlockRunning && Engine::World::Current().RealtimeSinceStartup() >= gate.enableTime)
         EndTimedBlock(gate.latestTimedBlock);
 }
 

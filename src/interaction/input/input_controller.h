@@ -35,6 +35,8 @@ protected:
 private:
     /// Ends the timed block numbered `block`, unless a later one has superseded it.
     static void EndTimedBlock(std::uint64_t block);
+    /// `EndTimedBlock`, once the run's clock has reached the block's end.
+    static void EndTimedBlockIfDue(std::uint64_t block);
     /// Cancels the pending timers and ends the running block at once.
     static void EndAllTimedBlocks();
 

@@ -18,8 +18,6 @@ struct InputGate {
     /// Real seconds since the run began at which the latest accepted timed block ends.
     double enableTime = 0;
     bool timedBlockRunning = false;
-    /// Whether a timer ends the running block; otherwise the controller's frame does.
-    bool timedBlockHasTimer = false;
     /// Counts accepted timed blocks, so that a timer knows whether a later block superseded it.
     std::uint64_t latestTimedBlock = 0;
     int blockCount = 0;
