@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <any>
+
 #include <gtest/gtest.h>
 
 #include "interaction_fixture.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/window/screen.h"
+#include "foundation/extensions/reflection_extensions.h"
 #include "interaction/control/controllers.h"
 #include "interaction/control/dragable.h"
 #include "interaction/control/grounded_control.h"
@@ -113,6 +117,29 @@ TEST_F(Dragging, AClosedGateKeepsTheDragGoingAfterTheButtonIsReleased) {
     EXPECT_FALSE(drag.Selected());
 }
 
+// An interface element keeps the pointer's offset from where it was taken, measured from the same
+// raw pointer point that moves it, so it does not jump away as the drag begins.
+TEST_F(Dragging, AnInterfaceElementFollowsThePointerWithoutJumping) {
+    Engine::SceneObject& stage = Spawn("templates/control/drag-ui");
+    Engine::Transform& card = stage.Find("Canvas/Card")->GetTransform();
+    Step();
+    const Engine::Vector3 start = card.Position();
+    const Engine::Vector2 grip(250 + 40, 500 - 30);
+    input_.PointerDown(0, grip);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+        input_.PointerMove(0, grip + Engine::Vector2(20.0f * float(i), 0));
+        Step();
+    }
+    ASSERT_TRUE(card.GetComponent<Dragable>()->Selected());
+    // The drag begins with the first move; from there the card travels as far as the pointer.
+    EXPECT_NEAR(card.Position().x - start.x, 60, 1);
+    EXPECT_NEAR(card.Position().y - start.y, 0, 1);
+    input_.PointerUp(0, grip + Engine::Vector2(80, 0));
+    Step();
+    EXPECT_FALSE(card.GetComponent<Dragable>()->Selected());
+}
+
 TEST_F(Dragging, ToggleSelectedRunsTheSelectAndThenTheReleaseCallbacks) {
     Engine::SceneObject& box = *Spawn("templates/control/drag-scene").Find("Box");
     auto& drag = *box.GetComponent<Dragable>();
@@ -122,6 +149,17 @@ TEST_F(Dragging, ToggleSelectedRunsTheSelectAndThenTheReleaseCallbacks) {
     drag.ToggleSelected();
     drag.ToggleSelected();
     EXPECT_EQ(calls, "select release");
+}
+
+TEST_F(Dragging, SelectedIsAPropertyThatBindingsReadAndWrite) {
+    auto& drag = *Spawn("templates/control/drag-scene").Find("Box")->GetComponent<Dragable>();
+    const auto members = Ostrello::ExtensionMethods::GetAllMembers(Engine::TypeRegistry::Of<Dragable>());
+    auto selected =
+        std::ranges::find_if(members, [](const auto& member) { return member.Name() == "Selected"; });
+    ASSERT_NE(selected, members.end());
+    Ostrello::ExtensionMethods::SetValue(*selected, drag, std::any(true));
+    EXPECT_TRUE(drag.Selected());
+    EXPECT_TRUE(std::any_cast<bool>(Ostrello::ExtensionMethods::GetValue(*selected, drag)));
 }
 
 TEST_F(Dragging, CorrectingThePositionPutsThePivotOnAChildThatStaysWhereItWas) {

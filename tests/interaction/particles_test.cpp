@@ -89,6 +89,23 @@ TEST_F(KeyedParticles, ThePoolIsARingThatOverwritesItsOldestSlot) {
     EXPECT_EQ(system.ParticleCount(), 3) << "a pool that never plays keeps its particles";
 }
 
+// What content binds reaches the operations by name: a pool's write after several quiet emits, and
+// a dynamic system's emission of a count.
+TEST_F(KeyedParticles, ThePoolsWriteAndTheDynamicEmissionAreCalledByName) {
+    Engine::SceneObject& marks = Spawn("templates/particles/marks");
+    auto& pool = *marks.GetComponent<Ostrello::ParticlePool>();
+    pool.Emit({0, 0, 0}, {0, 0, 1}, false);
+    pool.Emit({1, 0, 0}, {0, 0, 1}, false);
+    EXPECT_EQ(marks.GetComponent<Engine::ParticleSystem>()->ParticleCount(), 0);
+    EXPECT_TRUE(marks.SendMessage("UpdateSystem"));
+    EXPECT_EQ(marks.GetComponent<Engine::ParticleSystem>()->ParticleCount(), 2);
+
+    Engine::SceneObject& dynamic = Spawn("templates/particles/dynamic");
+    const int count = 3;
+    EXPECT_TRUE(dynamic.SendMessage("Emit", Engine::ValueTypeOf<int>(), &count));
+    EXPECT_EQ(dynamic.GetComponent<Engine::ParticleSystem>()->ParticleCount(), 3);
+}
+
 TEST_F(KeyedParticles, RemovedAndNearlyDeadParticlesAreCulledAndHandlesFollowTheirParticles) {
     Engine::SceneObject& object = Spawn("templates/particles/dynamic");
     auto& dynamic = *object.GetComponent<Ostrello::DynamicParticleSystem>();

@@ -3,6 +3,7 @@
 namespace Ostrello::Control {
 
 void Selectable::Describe(Engine::TypeBuilder<Selectable>& type) {
+    type.Property("Selected", &Selectable::Selected, &Selectable::SetSelected);
     type.Method("OnSelect", &Selectable::OnSelect);
     type.Method("OnRelease", &Selectable::OnRelease);
     type.Method("ToggleSelected", &Selectable::ToggleSelected);

@@ -9,7 +9,9 @@
 
 namespace Ostrello {
 
-void DynamicParticleSystem::Describe(Engine::TypeBuilder<DynamicParticleSystem>&) {}
+void DynamicParticleSystem::Describe(Engine::TypeBuilder<DynamicParticleSystem>& type) {
+    type.Method("Emit", &DynamicParticleSystem::Emit);
+}
 
 void DynamicParticleSystem::OnCreated() {
     system = GetComponent<Engine::ParticleSystem>();

@@ -8,7 +8,9 @@
 
 namespace Ostrello {
 
-void ParticlePool::Describe(Engine::TypeBuilder<ParticlePool>&) {}
+void ParticlePool::Describe(Engine::TypeBuilder<ParticlePool>& type) {
+    type.Method("UpdateSystem", &ParticlePool::UpdateSystem);
+}
 
 void ParticlePool::OnCreated() {
     GlobalParticleSystem::OnCreated();

@@ -9,6 +9,7 @@ void VideoPlayerEvents::Describe(Engine::TypeBuilder<VideoPlayerEvents>& type) {
     type.Field("onLoop", &VideoPlayerEvents::onLoop);
     type.Field("onError", &VideoPlayerEvents::onError);
     type.Field("onSkip", &VideoPlayerEvents::onSkip);
+    type.Field("skipped", &VideoPlayerEvents::skipped);
     type.Method("Skip", &VideoPlayerEvents::Skip);
 }
 
