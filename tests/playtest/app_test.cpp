@@ -36,12 +36,15 @@
 #include "services/scenes/scene_controls.h"
 #include "support/log_capture.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/application.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/note_list.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/camera.h"
+#include "engine/particles/particle_system.h"
 #include "engine/registration.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
@@ -51,6 +54,8 @@
 #include "foundation/entities/entity.h"
 #include "foundation/keys/key.h"
 #include "garden/tree/tree_controller.h"
+#include "interaction/input/input_controller.h"
+#include "interaction/particles/global_particle_system.h"
 #include "platform/clock.h"
 #include "platform/cloud/cloud_client.h"
 #include "platform/cloud/local_backend.h"
@@ -424,6 +429,93 @@ TEST_F(Game, MusicAndEffectsFollowTheTreeAndTheVolumeSettings) {
     again.TakeMix();
     ASSERT_TRUE(Run(runner, {"wait 2"}));
     EXPECT_GT(Peak(again.TakeMix()), 0.01f) << "the music is back";
+}
+
+/// An object in the garden scene whose animator runs the content's controller at `path`.
+Engine::Animator& AnimatedObject(Playtest::Runner& runner, const char* name, const char* path) {
+    auto* controller = runner.App().Content().Find<Engine::AnimatorController>(path);
+    EXPECT_NE(controller, nullptr) << path;
+    Engine::SceneObject& object = runner.App().GetWorld().ActiveScene()->CreateObject(name);
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
+// While an upgrade panel fades out, a tap does nothing; once it has faded, the same tap works.
+TEST_F(Game, TapsDoNothingWhileAnUpgradePanelFadesOut) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1"}));
+    Engine::Animator& panel = AnimatedObject(runner, "Panel", "animation/upgrades/panel");
+    panel.SetBool("Showing", true);
+    ASSERT_TRUE(Run(runner, {"wait 0.1"}));
+    ASSERT_TRUE(Ostrello::InputController::InputEnabled());
+    panel.SetBool("Showing", false);
+    ASSERT_TRUE(Run(runner, {"wait 0.04"}));
+    EXPECT_FALSE(Ostrello::InputController::InputEnabled()) << "the fade has begun";
+    Engine::SceneObject* settings = runner.App().GetWorld().FindObject("/Settings/Settings Screen");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(Run(runner, {"tap /Garden Screen/Garden Controls/Settings"}));
+    EXPECT_FALSE(settings->ActiveInHierarchy()) << "a tap during the fade opened the settings";
+    ASSERT_TRUE(Run(runner, {"wait 0.2"}));
+    EXPECT_TRUE(Ostrello::InputController::InputEnabled());
+    ASSERT_TRUE(Run(runner, {"tap /Garden Screen/Garden Controls/Settings", "wait 0.5"}));
+    EXPECT_TRUE(settings->ActiveInHierarchy()) << out_.str();
+}
+
+// The nutrients' taps burst into one shared system each, which draws its sparkles over the tree
+// being played, on whichever plot it stands.
+TEST_F(Game, ANutrientTapBurstsIntoItsSharedSparklesOverThePlayedTree) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1", "tap Next", "wait 2", "tap Plant", "wait 1",
+                             "tap Plant Seed", "wait 12"}));
+    auto* key = runner.App().Content().Find<Ostrello::Key>("assets/effects/light-sparkles");
+    ASSERT_NE(key, nullptr);
+    Engine::ParticleSystem* sparkles = Ostrello::GlobalParticleSystem::GetSystem(key);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_EQ(sparkles->ParticleCount(), 0);
+    const std::filesystem::path before = data_.Path() / "before.png";
+    const std::filesystem::path after = data_.Path() / "after.png";
+    ASSERT_TRUE(runner.RunLine("screenshot " + before.string())) << out_.str();
+    ASSERT_TRUE(Run(runner, {"tap Light", "wait 0.2"}));
+    ASSERT_GE(sparkles->ParticleCount(), 14);
+    std::vector<Engine::Particle> particles(static_cast<std::size_t>(sparkles->ParticleCount()));
+    sparkles->GetParticles(particles);
+    for (const Engine::Particle& particle : particles)
+        EXPECT_NEAR(particle.position.x, 14, 3) << "a sparkle away from the second plot's tree";
+    ASSERT_TRUE(runner.RunLine("screenshot " + after.string())) << out_.str();
+    // Gold over the tree, below the sun and the moon, whatever the hour's tint.
+    auto gold = [](const std::filesystem::path& file) {
+        Engine::FileResult read = Engine::ReadFile(file);
+        EXPECT_TRUE(read.Ok()) << file;
+        auto picture = Engine::DecodePicture(
+            std::span(reinterpret_cast<const std::uint8_t*>(read.contents.data()), read.contents.size()),
+            "shot");
+        int count = 0;
+        for (int y = picture->height * 45 / 100; y < picture->height * 75 / 100; ++y)
+            for (int x = picture->width / 5; x < picture->width * 4 / 5; ++x) {
+                Engine::Vector4 pixel = picture->Pixel(x, y);
+                count += pixel.x > pixel.z + 0.2f && pixel.y > pixel.z + 0.15f ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_GT(gold(after), gold(before) + 50);
+}
+
+// A visitor's call comes from its animator: entering a state that carries it plays it through the
+// garden's calls.
+TEST_F(Game, AVisitorsCallIsHeardWhenItsAnimatorEntersTheState) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1"}));
+    runner.App().GetWorld().FindObject("/Music")->SetActive(false);
+    Engine::AudioDevice& device = Engine::AudioDevice::Of(runner.App().GetWorld());
+    Engine::Animator& sparrow = AnimatedObject(runner, "Sparrow", "animation/animals/sparrow/sparrow");
+    ASSERT_TRUE(Run(runner, {"wait 1"}));
+    device.TakeMix();
+    ASSERT_TRUE(Run(runner, {"wait 0.5"}));
+    EXPECT_LT(Peak(device.TakeMix()), 0.005f) << "the garden is quiet without its music";
+    sparrow.SetTrigger("ChirpLeft");
+    ASSERT_TRUE(Run(runner, {"wait 0.5"}));
+    EXPECT_GT(Peak(device.TakeMix()), 0.01f) << "the chirp is heard";
 }
 
 // An album that cannot be written to: the player is told, kindly, and photo mode goes on.
