@@ -44,6 +44,7 @@
 #include "engine/audio/note_list.h"
 #include "engine/content/content_library.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/registration.h"
 #include "engine/render/image.h"
@@ -516,6 +517,24 @@ TEST_F(Game, AVisitorsCallIsHeardWhenItsAnimatorEntersTheState) {
     sparrow.SetTrigger("ChirpLeft");
     ASSERT_TRUE(Run(runner, {"wait 0.5"}));
     EXPECT_GT(Peak(device.TakeMix()), 0.01f) << "the chirp is heard";
+}
+
+// Each plot's meadow comes up with its flowers drawn at random from their kinds, so the plots differ.
+TEST_F(Game, TheFlowersOfAGrownGardenAreOfSeveralKinds) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1", "complete-garden 1", "wait 2"}));
+    std::set<const Engine::Sprite*> kinds;
+    int flowers = 0;
+    runner.App().GetWorld().ForEachActiveObject([&](Engine::SceneObject& object) {
+        if (object.name.starts_with("Flower") || object.name.starts_with("Daisy"))
+            if (auto* renderer = object.GetComponent<Engine::SpriteRenderer>()) {
+                ++flowers;
+                kinds.insert(renderer->sprite.Get());
+            }
+        return true;
+    });
+    EXPECT_GE(flowers, 30) << "every plot's meadow has come up";
+    EXPECT_GE(kinds.size(), 3u);
 }
 
 // An album that cannot be written to: the player is told, kindly, and photo mode goes on.
