@@ -64,6 +64,7 @@ protected:
     /// Loads content that must have no errors.
     void Load(const Engine::ContentFiles& files) {
         library_.Load(files);
+        for (const auto& message : log_.Messages(Engine::Log::Level::Error)) ADD_FAILURE() << message;
         ASSERT_EQ(library_.ErrorCount(), 0);
     }
 

@@ -17,6 +17,7 @@
 #include "garden/model/tree_data.h"
 #include "garden/registration.h"
 #include "garden/tree/tree_controller.h"
+#include "interaction/registration.h"
 #include "services/registration.h"
 #include "support/shipped_content.h"
 
@@ -31,13 +32,16 @@ protected:
         Ostrello::RegisterFoundationTypes();
         Ostrello::RegisterServicesTypes();
         RegisterGardenTypes();
+        Ostrello::RegisterInteractionTypes();  // the nutrients' taps fire shared sparkles
         Engine::AddEngineImporters(library_);
-        library_.Load(Testing::ShippedContent(
-            AMBERGROVE_SOURCE_DIR "/content",
-            {"assets/trees", "assets/compendium", "art/compendium", "assets/garden", "templates/trees",
-             "art/trees", "art/seeds", "art/levels", "art/garden", "shaders", "assets/nutrients",
-             "templates/nutrients", "art/nutrients", "assets/upgrades", "art/upgrades", "assets/scores"}));
+        library_.Load(
+            Testing::ShippedContent(AMBERGROVE_SOURCE_DIR "/content",
+                                    {"assets/trees", "assets/compendium", "art/compendium", "assets/garden",
+                                     "templates/trees", "art/trees", "art/seeds", "art/levels", "art/garden",
+                                     "shaders", "assets/nutrients", "templates/nutrients", "art/nutrients",
+                                     "assets/effects", "assets/upgrades", "art/upgrades", "assets/scores"}));
         EXPECT_EQ(library_.ErrorCount(), 0);
+        for (const auto& m : log_.Messages(Engine::Log::Level::Error)) ADD_FAILURE() << m;
     }
 
 public:

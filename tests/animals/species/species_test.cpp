@@ -17,6 +17,7 @@
 #include "engine/animation/animator.h"
 #include "engine/registration.h"
 #include "foundation/application/persistent_data.h"
+#include "interaction/registration.h"
 #include "platform/preference_store.h"
 #include "platform/temporary_folder.h"
 #include "support/shipped_content.h"
@@ -49,6 +50,7 @@ protected:
         // Whether a species is unlocked is stored, and the prompt to photograph it reads that.
         store_ = std::make_unique<Engine::PreferenceStore>(folder_.Path(), clock_);
         Ostrello::PersistentData::UseStore(store_.get());
+        Ostrello::RegisterInteractionTypes();  // calls on animation states, the nutrients' sparkles
         Engine::AddEngineImporters(library_);
         Load(Testing::ShippedContent(
             AMBERGROVE_SOURCE_DIR "/content",
@@ -57,7 +59,7 @@ protected:
              "templates/trees", "art/trees",         "art/seeds",        "art/levels",
              "art/garden",      "shaders",           "assets/nutrients", "templates/nutrients",
              "art/nutrients",   "assets/upgrades",   "art/upgrades",     "assets/scores",
-             "sounds/effects"}));
+             "sounds/effects",  "sounds/calls",      "assets/effects"}));
     }
 
 public:
