@@ -2,6 +2,7 @@
 
 #include "backend/backend_fixture.h"
 #include "platform/cloud/local_backend.h"
+#include "support/local_backend_route.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -39,17 +40,8 @@ protected:
     Engine::ManualClock serverClock_{
         Engine::DateTime::Create(2026, 3, 2, 12, 0, 0, 0, Engine::DateTimeKind::Utc)};
     Engine::LocalBackend backend_{serverFolder_.Path(), serverClock_};
-    Testing::LoopbackServer server_{[this](httplib::Server& routes) {
-        routes.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-            Engine::HttpRequest request{
-                .method = Engine::HttpMethod::Post, .address = req.path, .body = req.body};
-            for (const auto& [name, value] : req.headers) request.headers.emplace_back(name, value);
-            Engine::HttpResponse response = backend_.Handle(request);
-            res.status = response.status;
-            res.set_content(response.body,
-                            response.contentType.empty() ? "text/plain" : response.contentType);
-        });
-    }};
+    Testing::LoopbackServer server_{
+        [this](httplib::Server& routes) { Testing::RouteToLocalBackend(routes, backend_); }};
     Testing::TemporaryFolder phone_;
     Testing::TemporaryFolder tablet_;
     int conflicts_ = 0;

@@ -31,6 +31,7 @@
 #include "garden/hub/level_node.h"
 #include "garden/model/tree_data.h"
 #include "platform/temporary_folder.h"
+#include "playtest/game_fixture.h"
 #include "playtest/garden_tools.h"
 #include "playtest/playtest_runner.h"
 #include "services/scenes/scene_controls.h"
@@ -102,35 +103,7 @@ TEST(ShippedContent, SoundsFitWithoutClippingAndTheMusicLayersLoopTogether) {
     EXPECT_GT(sounds, 0);
 }
 
-/// The real game on its real content, through the playtest runner, in a data folder of its own.
-class Game : public testing::Test {
-protected:
-    Game() {
-        setenv("AMBERGROVE_CONTENT_DIR", AMBERGROVE_SOURCE_DIR "/content", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    }
-    Playtest::Runner::Options Options() const {
-        Playtest::Runner::Options options;
-        options.dataDir = data_.Path();
-        options.registerTypes = Ambergrove::RegisterEverything;
-        return options;
-    }
-    /// Runs the lines in turn; the runner's output on failure.
-    ::testing::AssertionResult Run(Playtest::Runner& runner, std::initializer_list<const char*> lines) {
-        for (const char* line : lines)
-            if (!runner.RunLine(line)) return ::testing::AssertionFailure() << line << ": " << out_.str();
-        return ::testing::AssertionSuccess();
-    }
-    /// What `dump` shows now.
-    std::string Shown(Playtest::Runner& runner) {
-        out_.str({});
-        runner.RunLine("dump");
-        return out_.str();
-    }
-
-    Testing::TemporaryFolder data_;
-    std::ostringstream out_;
-};
+using Game = Testing::GameTest;
 
 TEST_F(Game, ADamagedStoreIsToldToThePlayerOnceAndPlayGoesOn) {
     Testing::WriteWhole(data_ / "store.db", "this was a saved game before the disk went wrong");
@@ -325,6 +298,12 @@ TEST_F(Game, TheBackendSignsThePlayerInAtStart) {
     EXPECT_TRUE(Ostrello::FirebasePlayerDataManager::PlayerGameProfile().has_value())
         << "no answer to app_start";
     EXPECT_TRUE(Ostrello::FirebaseRemoteConfigManager::IsActivated());
+    // Once the configuration is active, the name of the one in use is reported.
+    std::vector<std::string> reported;
+    for (const auto& [name, parameters] : cloud->Local()->AnalyticsLog())
+        if (name == "remote_config") reported.push_back(parameters);
+    ASSERT_EQ(reported.size(), 1U);
+    EXPECT_EQ(nlohmann::json::parse(reported[0])["config_version"], "default");
     std::string player = cloud->Auth().CurrentUser()->id;
     ASSERT_TRUE(Run(runner, {"restart", "wait 2"}));
     ASSERT_TRUE(Ostrello::FirebaseAccountManager::IsLoggedIn());
@@ -721,9 +700,10 @@ TEST_F(Game, LeavingATreeUploadsTheGardenAndTheCloudsGardenCanBeTakenBack) {
     EXPECT_TRUE(hub->Nodes[1]->HasTree()) << "the cloud's tree was stored over";
 }
 
-// The garden offers the account links. With a Facebook player set up on this machine, the player is
-// signed in through Facebook at start and its switch shows it; switched off, Facebook is unlinked
-// from the account, and switched on again, linked.
+// The garden offers the account links of its platform, Facebook and Google, and not the other
+// platform's Game Center. With a Facebook player set up on this machine, the player is signed in
+// through Facebook at start and its switch shows it; switched off, Facebook is unlinked from the
+// account, and switched on again, linked.
 TEST_F(Game, TheAccountsSwitchUnlinksAndLinksAProvider) {
     setenv("AMBERGROVE_FACEBOOK_ACCESS_TOKEN", "a-facebook-player", 1);
     {
@@ -731,6 +711,10 @@ TEST_F(Game, TheAccountsSwitchUnlinksAndLinksAProvider) {
         ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 2", "tap Accounts Button",
                                  "until Keep your garden 1", "wait 1"}));
         ASSERT_TRUE(Ostrello::FirebaseAccountManager::IsLoggedIn());
+        const std::string sheet = Shown(runner);
+        EXPECT_NE(sheet.find("Facebook"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("Google"), std::string::npos) << sheet;
+        EXPECT_EQ(sheet.find("Game Center"), std::string::npos) << sheet;
         auto providers = [&runner] { return runner.App().Cloud()->Auth().CurrentUser()->providers; };
         Engine::SceneObject* row = Engine::World::Current().FindObject(
             "/Garden Screen/Garden Controls/Accounts/Sheet/Panel/Facebook");

@@ -154,18 +154,19 @@ void TutorialKeys(const Engine::SceneObject& object, std::vector<std::string>& k
 
 }  // namespace
 
-int MarkTutorialsDone() {
+std::vector<std::string> TutorialKeysInScenes() {
     std::vector<std::string> keys;
     const Engine::World& world = Engine::World::Current();
     for (const auto& scene : world.Scenes())
         for (const auto& root : scene->Roots()) TutorialKeys(*root, keys);
-    int marked = 0;
-    for (const std::string& key : keys) {
-        if (key.empty()) continue;
-        Ostrello::PersistentData::SetInt(key, 1);
-        ++marked;
-    }
-    return marked;
+    std::erase(keys, std::string());
+    return keys;
+}
+
+int MarkTutorialsDone() {
+    std::vector<std::string> keys = TutorialKeysInScenes();
+    for (const std::string& key : keys) Ostrello::PersistentData::SetInt(key, 1);
+    return static_cast<int>(keys.size());
 }
 
 }  // namespace Playtest

@@ -37,5 +37,7 @@ bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<v
 /// player who has been through them all; they show again from the next start on. How many keys
 /// were marked.
 int MarkTutorialsDone();
+/// The stored keys of every step, chain and moment of the guided tutorials in the loaded scenes.
+std::vector<std::string> TutorialKeysInScenes();
 
 }  // namespace Playtest

@@ -112,6 +112,7 @@ void Runner::StartApplication() {
     app.dataDir = options_.dataDir;
     app.clock = &clock_;
     app.registerTypes = options_.registerTypes;
+    app.cloud = options_.cloud;
     app.graphics = device_.get();
     app.audio = Engine::AudioOutput::Loopback;  // no sound card; the mix can still be heard
     app_ = std::make_unique<Engine::Application>(std::move(app));

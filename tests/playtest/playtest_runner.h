@@ -27,6 +27,7 @@ public:
         int height = 960;
         Engine::DateTime clock;
         std::function<void()> registerTypes;
+        Engine::CloudClient::Options cloud{};
     };
 
     Runner(Options options, std::ostream& out);

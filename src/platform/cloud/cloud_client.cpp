@@ -32,6 +32,7 @@ CloudClient::CloudClient(const CloudSettings& settings, const std::filesystem::p
     if (settings.UsesNetwork()) {
         transport_ = std::make_unique<NetworkTransport>();
         endpoints_ = CloudEndpoints::ForNetwork(settings);
+        if (!options.remoteConfigAddress.empty()) endpoints_.remoteConfig = options.remoteConfigAddress;
         Log::Info("The backend is the hosted one{}",
                   settings.authEmulatorHost.empty() ? "" : ", with accounts from the emulator");
     } else {

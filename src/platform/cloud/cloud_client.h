@@ -50,6 +50,9 @@ public:
     struct Options {
         LocalBackend::Options local{};
         double timeoutSeconds = 30;
+        /// Where the hosted backend's configuration is fetched from in place of its own address, as
+        /// for a test that serves it on loopback; empty for the usual one.
+        std::string remoteConfigAddress{};
     };
 
     /// `folder` keeps the session, the app instance id and the local backend's file.

@@ -7,6 +7,7 @@
 #include "platform/cloud/cloud_client.h"
 #include "platform/cloud/cloud_test_support.h"
 #include "platform/temporary_folder.h"
+#include "support/local_backend_route.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -52,15 +53,7 @@ protected:
                 res.set_content(R"({"data":{"old":true}})", "application/json");
             }
         });
-        routes.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-            Engine::HttpRequest request{
-                .method = Engine::HttpMethod::Post, .address = req.path, .body = req.body};
-            for (const auto& [name, value] : req.headers) request.headers.emplace_back(name, value);
-            Engine::HttpResponse response = backend_.Handle(request);
-            res.status = response.status;
-            res.set_content(response.body,
-                            response.contentType.empty() ? "text/plain" : response.contentType);
-        });
+        Testing::RouteToLocalBackend(routes, backend_);
     }};
 
     Engine::CloudSettings Settings(const std::string& functions) const {

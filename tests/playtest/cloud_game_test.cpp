@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/registration.h"
+#include "backend/firebase_player_data_manager.h"
+#include "engine/scene/world.h"
+#include "extras/gifts/gameplay_gift.h"
+#include "extras/gifts/gifts_controller.h"
+#include "foundation/application/persistent_data.h"
+#include "garden/hub/hub_controller.h"
+#include "garden/hub/level_node.h"
+#include "platform/clock.h"
+#include "platform/cloud/local_backend.h"
+#include "platform/temporary_folder.h"
+#include "playtest/game_fixture.h"
+#include "playtest/garden_tools.h"
+#include "playtest/playtest_runner.h"
+#include "support/local_backend_route.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+// The real game against a hosted backend: the built-in one, served on loopback as a hosted one is,
+// with accounts, functions and configuration at the addresses the settings give. Every device of
+// the test is the same Facebook player.
+class CloudGame : public Testing::GameTest {
+protected:
+    CloudGame() {
+        std::string host = server_.Address("");
+        settings_ = {{"AMBERGROVE_FIREBASE_API_KEY", "test-key"},
+                     {"AMBERGROVE_FUNCTIONS_URL", server_.Address("/functions")},
+                     {"FIREBASE_AUTH_EMULATOR_HOST", host.substr(std::string("http://").size())},
+                     {"AMBERGROVE_FACEBOOK_ACCESS_TOKEN", "fern"}};
+        for (const auto& [name, value] : settings_) setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~CloudGame() override {
+        for (const auto& [name, value] : settings_) unsetenv(name.c_str());
+    }
+    Playtest::Runner::Options Options(const std::filesystem::path& data) const {
+        Playtest::Runner::Options options = OptionsFor(data);
+        options.cloud.remoteConfigAddress = server_.Address("/v1/projects/local/namespaces/firebase:fetch");
+        return options;
+    }
+
+    std::vector<std::pair<std::string, std::string>> settings_;
+    Testing::TemporaryFolder serverFolder_;
+    Engine::ManualClock serverClock_{
+        Engine::DateTime::Create(2026, 6, 1, 10, 0, 0, 0, Engine::DateTimeKind::Utc)};
+    Engine::LocalBackend backend_{serverFolder_.Path(), serverClock_};
+    Testing::LoopbackServer server_{
+        [this](httplib::Server& routes) { Testing::RouteToLocalBackend(routes, backend_); }};
+    Testing::TemporaryFolder phone_;
+    Testing::TemporaryFolder tablet_;
+};
+
+// The player goes through the tutorials on the phone, plants, and leaves the tree, which uploads the
+// garden with every tutorial's flag. The tablet, signed in to the same account, is asked which
+// garden to keep; with the cloud's, it has the tree and the tutorials done, and shows none again.
+TEST_F(CloudGame, TheTutorialsDoneOnOneDeviceAreDoneOnTheNext) {
+    std::vector<std::string> keys;
+    {
+        Playtest::Runner phone(Options(phone_.Path()), out_);
+        ASSERT_TRUE(Run(phone, {"skip-tutorials", "wait 2", "tap Next", "wait 1", "tap Plant", "wait 1",
+                                "tap Plant Seed", "wait 2", "tap Garden Button", "wait 2"}));
+        keys = Playtest::TutorialKeysInScenes();
+        ASSERT_FALSE(keys.empty());
+        const auto& profile = Ostrello::FirebasePlayerDataManager::PlayerGameProfile();
+        ASSERT_TRUE(profile.has_value() && profile->ExtraData.contains("PlayerData"));
+        nlohmann::json saved = nlohmann::json::parse(profile->ExtraData.at("PlayerData").get<std::string>());
+        for (const std::string& key : keys) {
+            ASSERT_TRUE(saved.contains(key)) << key << " is not in the cloud save";
+            EXPECT_EQ(saved[key]["value"], 1) << key;
+        }
+    }
+    {
+        Playtest::Runner tablet(Options(tablet_.Path()), out_);
+        // The dialog is laid out in the frame after it shows.
+        ASSERT_TRUE(Run(tablet, {"until Which garden 10", "wait 1", "tap Cloud save", "tap Keep", "wait 2"}));
+        for (const std::string& key : keys) EXPECT_EQ(Ostrello::PersistentData::GetInt(key, 0), 1) << key;
+        HubController* hub = HubController::Existing();
+        ASSERT_NE(hub, nullptr);
+        ASSERT_GE(hub->Nodes.size(), 2U);
+        EXPECT_TRUE(hub->Nodes[1]->HasTree()) << "the cloud's tree is not shown";
+        ASSERT_TRUE(Run(tablet, {"restart", "wait 3"}));
+        EXPECT_EQ(Shown(tablet).find("Welcome to Ambergrove"), std::string::npos)
+            << "a tutorial done on the phone shows again";
+    }
+}
+
+// A value that the backend's configuration sets reaches the game: gifts come at the interval the
+// server gives in place of the built-in one.
+TEST_F(CloudGame, TheConfigurationFetchedFromTheServerTunesTheGame) {
+    backend_.SetConfiguration("gift_interval", "30");
+    Playtest::Runner runner(Options(phone_.Path()), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 2", "complete-garden 1", "tap Tend"}));
+    std::vector<GiftsController*> controllers = runner.App().GetWorld().FindObjectsOfType<GiftsController>();
+    ASSERT_EQ(controllers.size(), 1U);
+    EXPECT_EQ(controllers[0]->createTimer, 30);
+    ASSERT_TRUE(Run(runner, {"wait 35"}));
+    bool shown = false;
+    for (GameplayGift* gift : runner.App().GetWorld().FindObjectsOfType<GameplayGift>())
+        shown = shown || gift->GetSceneObject().ActiveInHierarchy();
+    EXPECT_TRUE(shown) << "no gift after the server's interval";
+}
+
+}  // namespace
