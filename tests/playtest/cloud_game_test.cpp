@@ -89,6 +89,8 @@ TEST_F(CloudGame, TheTutorialsDoneOnOneDeviceAreDoneOnTheNext) {
         ASSERT_NE(hub, nullptr);
         ASSERT_GE(hub->Nodes.size(), 2U);
         EXPECT_TRUE(hub->Nodes[1]->HasTree()) << "the cloud's tree is not shown";
+        EXPECT_EQ(Shown(tablet).find("Welcome to Ambergrove"), std::string::npos)
+            << "the tutorial goes on once the phone's tutorials are taken";
         ASSERT_TRUE(Run(tablet, {"restart", "wait 3"}));
         EXPECT_EQ(Shown(tablet).find("Welcome to Ambergrove"), std::string::npos)
             << "a tutorial done on the phone shows again";
