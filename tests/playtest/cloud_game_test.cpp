@@ -32,6 +32,13 @@ namespace {
 // with accounts, functions and configuration at the addresses the settings give. Every device of
 // the test is the same Facebook player.
 class CloudGame : public Testing::GameTest {
+public:
+    ~CloudGame() override {
+        for (const auto& [name, value] : settings_) unsetenv(name.c_str());
+    }
+    CloudGame(const CloudGame&) = delete;
+    CloudGame& operator=(const CloudGame&) = delete;
+
 protected:
     CloudGame() {
         std::string host = server_.Address("");
@@ -40,9 +47,6 @@ protected:
                      {"FIREBASE_AUTH_EMULATOR_HOST", host.substr(std::string("http://").size())},
                      {"AMBERGROVE_FACEBOOK_ACCESS_TOKEN", "fern"}};
         for (const auto& [name, value] : settings_) setenv(name.c_str(), value.c_str(), 1);
-    }
-    ~CloudGame() override {
-        for (const auto& [name, value] : settings_) unsetenv(name.c_str());
     }
     Playtest::Runner::Options Options(const std::filesystem::path& data) const {
         Playtest::Runner::Options options = OptionsFor(data);
