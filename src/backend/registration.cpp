@@ -16,7 +16,6 @@
 #include "backend/remote_config_analytics_event.h"
 #include "backend/reward_prompt_analytics_event.h"
 #include "backend/social_platform_initializer.h"
-#include "backend/tuned_field.h"
 #include "backend/wire_records.h"
 #include "engine/object/type_registry.h"
 #include "engine/startup_hooks.h"
@@ -38,7 +37,6 @@ void RegisterBackendTypes() {
     TypeRegistry::Add<FirebaseRemoteConfigManager, Asset>("FirebaseRemoteConfigManager");
     TypeRegistry::Add<::DataConflictDisplay, Component>("DataConflictDisplay");
     TypeRegistry::Add<FirebaseDynamicLinkListener, Component>("FirebaseDynamicLinkListener");
-    TypeRegistry::Add<::TunedField, Component>("TunedField");
 
     TypeRegistry::AddEnum<LoginType>("LoginType", {{"Login", LoginType::Login},
                                                    {"FirebaseLogin", LoginType::FirebaseLogin},

@@ -6,9 +6,7 @@
 #include "backend/firebase_analytics_event_tracker.h"
 #include "backend/firebase_remote_config_manager.h"
 #include "backend/remote_config_analytics_event.h"
-#include "backend/tuned_field.h"
 #include "engine/scene/world.h"
-#include "engine/ui/graphics/text.h"
 
 namespace {
 
@@ -94,46 +92,6 @@ TEST_F(RemoteConfigTest, AnEventCarriesAConfigurationValueAfterEachSignIn) {
     ASSERT_EQ(log.size(), 1U);
     EXPECT_EQ(log[0].first, "config_speed");
     EXPECT_EQ(nlohmann::json::parse(log[0].second), (nlohmann::json{{"value", "0.25"}}));
-}
-
-// A tuned field takes its entry's value once the configuration is active: the server's, or the
-// default where the server has none. An entry that is absent or of another type than its field is a
-// content error that leaves the field as it was.
-TEST_F(RemoteConfigTest, ATunedFieldTakesItsEntryOnceTheConfigurationIsActive) {
-    Start();
-    auto& object = Engine::World::Current().ActiveScene()->CreateObject("Label");
-    auto& text = object.AddComponent<Engine::Text>();
-    text.fontSize = 10;
-    text.text = "Oak";
-    struct Row {
-        const char* key;
-        const char* member;
-    };
-    std::vector<TunedField*> tuned;
-    for (Row row : {Row{"speed", "fontSize"}, Row{"greeting", "text"}, Row{"absent", "text"},
-                    Row{"limit", "fontSize"}}) {
-        auto& field = object.AddComponent<TunedField>();
-        field.tuning = &Tuning();
-        field.key = row.key;
-        field.field = {&text, row.member};
-        tuned.push_back(&field);
-    }
-    Frames(1);
-    EXPECT_EQ(text.fontSize, 10) << "nothing before the configuration is active";
-    FirebaseRemoteConfigManager::Instance()->Initialize();
-    StartBackend();
-    EXPECT_EQ(text.text, "hi");
-    EXPECT_EQ(text.fontSize, 0.25f) << "the int entry does not fit the float field, which keeps the float's";
-    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "The tuning has no value \"absent\""));
-    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "The tuning value \"limit\" does not fit"));
-
-    // One made later is tuned at once, here to a default that the server leaves alone.
-    auto& late = object.AddComponent<TunedField>();
-    late.tuning = &Tuning();
-    late.key = "height";
-    late.field = {&text, "fontSize"};
-    Frames(1);
-    EXPECT_EQ(text.fontSize, 2.5f);
 }
 
 }  // namespace

@@ -49,18 +49,4 @@ TEST_F(BoundFieldTest, ReadsTheNamedFieldOfItsComponentByKind) {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(words.Read())) << "the component is gone";
 }
 
-TEST_F(BoundFieldTest, WritesAValueOfTheFieldsOwnTypeOnly) {
-    Engine::SceneObject& object = Create("Label");
-    auto& text = object.AddComponent<Engine::Text>();
-    text.fontSize = 20;
-    BoundField size{&object.GetTransform(), "fontSize"};
-    EXPECT_TRUE(size.Write(std::any(32.5f)));
-    EXPECT_EQ(text.fontSize, 32.5f);
-    EXPECT_FALSE(size.Write(std::any(40))) << "an int is not a float";
-    EXPECT_FALSE(size.Write(std::any(std::string("big"))));
-    EXPECT_EQ(text.fontSize, 32.5f);
-    EXPECT_FALSE((BoundField{&text, "no such field"}.Write(std::any(1.0f))));
-    EXPECT_FALSE(BoundField{}.Write(std::any(1.0f)));
-}
-
 }  // namespace

@@ -11,9 +11,8 @@
 
 #include "app/registration.h"
 #include "backend/firebase_player_data_manager.h"
+#include "backend/remote_config_analytics_event.h"
 #include "engine/scene/world.h"
-#include "extras/gifts/gameplay_gift.h"
-#include "extras/gifts/gifts_controller.h"
 #include "foundation/application/persistent_data.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/hub/level_node.h"
@@ -101,20 +100,17 @@ TEST_F(CloudGame, TheTutorialsDoneOnOneDeviceAreDoneOnTheNext) {
     }
 }
 
-// A value that the backend's configuration sets reaches the game: gifts come at the interval the
-// server gives in place of the built-in one.
-TEST_F(CloudGame, TheConfigurationFetchedFromTheServerTunesTheGame) {
-    backend_.SetConfiguration("gift_interval", "30");
+// A value that the backend's configuration sets reaches the game: once the configuration is
+// active, the garden reports the server's name for it in place of the built-in one.
+TEST_F(CloudGame, TheConfigurationFetchedFromTheServerReachesTheGame) {
+    backend_.SetConfiguration("config_version", "spring");
     Playtest::Runner runner(Options(phone_.Path()), out_);
-    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 2", "complete-garden 1", "tap Tend"}));
-    std::vector<GiftsController*> controllers = runner.App().GetWorld().FindObjectsOfType<GiftsController>();
-    ASSERT_EQ(controllers.size(), 1U);
-    EXPECT_EQ(controllers[0]->createTimer, 30);
-    ASSERT_TRUE(Run(runner, {"wait 35"}));
-    bool shown = false;
-    for (GameplayGift* gift : runner.App().GetWorld().FindObjectsOfType<GameplayGift>())
-        shown = shown || gift->GetSceneObject().ActiveInHierarchy();
-    EXPECT_TRUE(shown) << "no gift after the server's interval";
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 2"}));
+    std::vector<Ostrello::RemoteConfigAnalyticsEvent*> events =
+        runner.App().GetWorld().FindObjectsOfType<Ostrello::RemoteConfigAnalyticsEvent>();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0]->configKey, "config_version");
+    EXPECT_EQ(events[0]->value, "spring");
 }
 
 }  // namespace

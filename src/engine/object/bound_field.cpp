@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "base/text_format.h"
-#include "engine/object/temporary_value.h"
 #include "engine/object/type_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -21,8 +20,7 @@ V ReadAs(const FieldInfo& field, const Component& owner) {
 
 /// The field `member` of `owner`, else of the first of its object's components that describes it,
 /// since content names a component by its object's path, which stands for the first component.
-template <class C>
-const FieldInfo* FindMember(C*& owner, const std::string& member) {
+const FieldInfo* FindMember(const Component*& owner, const std::string& member) {
     if (const FieldInfo* field = owner->GetType().FindField(member)) return field;
     for (const auto& component : owner->GetSceneObject().Components()) {
         if (const FieldInfo* field = component->GetType().FindField(member)) {
@@ -80,17 +78,6 @@ std::string BoundField::Text() const {
             }
         },
         reading);
-}
-
-bool BoundField::Write(const std::any& value) const {
-    Component* owner = component.Get();
-    if (!owner) return false;
-    const FieldInfo* field = FindMember(owner, member);
-    if (!field) return false;
-    TemporaryValue converted(*field->type);
-    if (!field->type->fromAny || !field->type->fromAny(converted.Address(), value)) return false;
-    field->Write(static_cast<Object*>(owner), converted.Address());
-    return true;
 }
 
 }  // namespace Engine

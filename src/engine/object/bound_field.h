@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -30,9 +29,6 @@ struct BoundField {
     /// The reading as text: numbers in the game's culture (bytes as numbers), nothing when unbound, a kind's
     /// name for others.
     std::string Text() const;
-    /// Sets the field to `value`, which must be of the field's own type; false when nothing is bound or
-    /// the value is of another type, and the field is left as it was.
-    bool Write(const std::any& value) const;
 
     Ref<Component> component;
     std::string member;
