@@ -7,15 +7,16 @@ namespace {
 
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-constexpr std::array<std::int8_t, 256> MakeValues() {
-    std::array<std::int8_t, 256> values{};
+// Each character's six bits, or -1 for one outside the alphabet.
+constexpr std::array<std::int16_t, 256> MakeValues() {
+    std::array<std::int16_t, 256> values{};
     values.fill(-1);
     for (std::size_t i = 0; i < Alphabet.size(); ++i)
-        values[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::int8_t>(i);
+        values[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::int16_t>(i);
     return values;
 }
 
-constexpr std::array<std::int8_t, 256> Values = MakeValues();
+constexpr std::array<std::int16_t, 256> Values = MakeValues();
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -51,7 +52,21 @@ std::optional<std::vector<std::uint8_t>> Decode(std::string_view text) {
     std::uint32_t group = 0;
     int filled = 0;  // characters of the current group of four
     int padding = 0;
-    for (char c : text) {
+    // Whole groups of four plain characters first, three bytes at a time; blanks, padding and
+    // faults are left to the careful loop below, which goes on from the first group that has one.
+    std::size_t at = 0;
+    for (; at + 4 <= text.size(); at += 4) {
+        const std::int32_t a = Values[static_cast<unsigned char>(text[at])];
+        const std::int32_t b = Values[static_cast<unsigned char>(text[at + 1])];
+        const std::int32_t c = Values[static_cast<unsigned char>(text[at + 2])];
+        const std::int32_t d = Values[static_cast<unsigned char>(text[at + 3])];
+        if ((a | b | c | d) < 0) break;
+        const auto whole = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        bytes[size++] = static_cast<std::uint8_t>(whole >> 16);
+        bytes[size++] = static_cast<std::uint8_t>(whole >> 8);
+        bytes[size++] = static_cast<std::uint8_t>(whole);
+    }
+    for (char c : text.substr(at)) {
         if (IsBlank(c)) continue;
         if (c == '=') {
             // Padding stands for the last one or two characters of the final group.
@@ -60,7 +75,7 @@ std::optional<std::vector<std::uint8_t>> Decode(std::string_view text) {
             continue;
         }
         if (padding > 0) return std::nullopt;
-        std::int8_t value = Values[static_cast<unsigned char>(c)];
+        std::int16_t value = Values[static_cast<unsigned char>(c)];
         if (value < 0) return std::nullopt;
         group = (group << 6) | static_cast<std::uint32_t>(value);
         if (++filled == 4) {

@@ -28,12 +28,15 @@ TEST(Base64, RoundTripsTheStandardVectors) {
     all.reserve(256);
     for (int i = 0; i < 256; ++i) all.push_back(static_cast<std::uint8_t>(i));
     EXPECT_EQ(Engine::Base64::Decode(Engine::Base64::Encode(all)), all);
+    // Blanks between groups or within one, and padding after whole groups.
     EXPECT_EQ(Engine::Base64::Decode("Zm9v\r\nYmFy "), Bytes("foobar"));
+    EXPECT_EQ(Engine::Base64::Decode("Zm9 vYm\tFy"), Bytes("foobar"));
+    EXPECT_EQ(Engine::Base64::Decode("Zm9vYmFyZm9vYg=="), Bytes("foobarfoob"));
 }
 
 TEST(Base64, DecodeRejectsBadText) {
-    for (const char* bad :
-         {"Zm9", "Zm9vY", "Zg=", "Z===", "=Zg=", "Zg==Zg==", "Zm9v!", "Zm-v", "Zg==x", "Zm9v="})
+    for (const char* bad : {"Zm9", "Zm9vY", "Zg=", "Z===", "=Zg=", "Zg==Zg==", "Zm9v!", "Zm-v", "Zg==x",
+                            "Zm9v=", "Zm9vYmF!", "Zm9vYmFy\x80ggg", "Zm9vYmFyZ"})
         EXPECT_FALSE(Engine::Base64::Decode(bad)) << bad;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/serialization/object_stream_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -76,7 +77,7 @@ std::int32_t ObjectStreamReader::Count() {
     return count;
 }
 
-std::string ObjectStreamReader::Text() {
+std::string_view ObjectStreamReader::Text() {
     std::size_t length = 0;
     for (int shift = 0;; shift += 7) {
         if (shift > 28) Fail("text length too long");
@@ -85,7 +86,7 @@ std::string ObjectStreamReader::Text() {
         if (!(byte & 0x80)) break;
     }
     if (length > bytes_.size() - at_) Fail("truncated text");
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), length);
+    std::string_view text(reinterpret_cast<const char*>(bytes_.data() + at_), length);
     at_ += length;
     return text;
 }
@@ -100,9 +101,32 @@ std::uint8_t ObjectStreamReader::NextRecordType() {
     }
 }
 
-void ObjectStreamReader::AddNode(std::int32_t id, Node node) {
-    if (!nodeOf_.emplace(id, static_cast<std::uint32_t>(nodes_.size())).second) Fail("object id used twice");
-    nodes_.push_back(std::move(node));
+std::uint32_t* ObjectStreamReader::NodeSlot(std::int32_t id) {
+    // Ids near 0 index a table no longer than the input; others are hashed.
+    const std::size_t limit = bytes_.size();
+    const std::size_t index = id >= 0 ? static_cast<std::size_t>(id) : static_cast<std::size_t>(-(id + 1));
+    if (index >= limit) return nullptr;
+    std::vector<std::uint32_t>& table = id >= 0 ? positiveIds_ : negativeIds_;
+    if (index >= table.size())
+        table.resize(std::min(limit, std::max<std::size_t>(index + 1, table.size() * 2)), NoNode);
+    return &table[index];
+}
+
+void ObjectStreamReader::AddNode(std::int32_t id, const Node& node) {
+    const auto index = static_cast<std::uint32_t>(nodes_.size());
+    if (std::uint32_t* slot = NodeSlot(id)) {
+        if (*slot != NoNode) Fail("object id used twice");
+        *slot = index;
+    } else if (!otherIds_.emplace(id, index).second) {
+        Fail("object id used twice");
+    }
+    nodes_.push_back(node);
+}
+
+std::uint32_t ObjectStreamReader::Reserve(std::size_t count) {
+    const auto first = static_cast<std::uint32_t>(values_.size());
+    values_.resize(values_.size() + count);
+    return first;
 }
 
 void ObjectStreamReader::Parse() {
@@ -112,15 +136,17 @@ void ObjectStreamReader::Parse() {
     std::int32_t major = Int();
     std::int32_t minor = Int();
     if (major != 1 || minor != 0) Fail("unknown version");
-    // Records take some tens of bytes each; this saves most regrowth.
+    // Records take some tens of bytes each, and values a few; this saves most regrowth.
     nodes_.reserve(bytes_.size() / 32);
-    nodeOf_.reserve(bytes_.size() / 32);
+    values_.reserve(bytes_.size() / 4);
+    positiveIds_.assign(std::min<std::size_t>(bytes_.size(), 64 + bytes_.size() / 32), NoNode);
     for (;;) {
         std::uint8_t type = NextRecordType();
         if (type == SF::MessageEnd) break;
         ParseObject(type, 0);
     }
-    if (!nodeOf_.contains(rootId_)) Fail("no root object");
+    const std::uint32_t* root = NodeSlot(rootId_);
+    if (root ? *root == NoNode : !otherIds_.contains(rootId_)) Fail("no root object");
 }
 
 ObjectStreamReader::Value ObjectStreamReader::ReadPrimitive(std::uint8_t code) {
@@ -176,7 +202,7 @@ void ObjectStreamReader::ParseMemberTypes(Layout& layout, std::int32_t count, bo
         if (it == libraries_.end()) Fail("unknown library");
         layout.library = it->second;
     } else {
-        layout.library = std::string(SF::CoreLibrary);
+        layout.library = SF::CoreLibrary;
         layout.system = true;
     }
 }
@@ -256,7 +282,7 @@ std::int32_t ObjectStreamReader::ParseObject(std::uint8_t recordType, int depth)
         default:
             Fail("unexpected record type " + std::to_string(recordType));
     }
-    AddNode(id, std::move(node));
+    AddNode(id, node);
     return id;
 }
 
@@ -265,33 +291,39 @@ void ObjectStreamReader::ParseClass(Node& node, int layout, int depth) {
     node.layout = layout;
     std::size_t count = layouts_[static_cast<std::size_t>(layout)].types.size();
     Spend(count);
-    node.values.reserve(count);
+    node.first = Reserve(count);
+    node.count = static_cast<std::uint32_t>(count);
     for (std::size_t i = 0; i < count; ++i) {
-        // Copied: parsing the value may add layouts and move the list.
+        // Copied: parsing the value may add layouts and values and move both lists.
         MemberType type = layouts_[static_cast<std::size_t>(layout)].types[i];
-        node.values.push_back(ParseValue(type, depth + 1));
+        Value value = ParseValue(type, depth + 1);
+        values_[node.first + i] = value;
     }
 }
 
 void ObjectStreamReader::ParseArrayElements(Node& node, std::int32_t length, int depth) {
     auto total = static_cast<std::size_t>(length);
     Spend(total);
-    node.values.reserve(total);
+    node.first = Reserve(total);
+    node.count = static_cast<std::uint32_t>(total);
     if (node.element.binary == SF::Primitive) {
-        for (std::size_t i = 0; i < total; ++i) node.values.push_back(ReadPrimitive(node.element.primitive));
+        for (std::size_t i = 0; i < total; ++i)
+            values_[node.first + i] = ReadPrimitive(node.element.primitive);
         return;
     }
-    while (node.values.size() < total) {
+    std::size_t filled = 0;  // the slots are null until written
+    while (filled < total) {
         std::uint8_t type = NextRecordType();
         if (type == SF::ObjectNullMultiple256 || type == SF::ObjectNullMultiple) {
             std::size_t nulls =
                 type == SF::ObjectNullMultiple256 ? Byte() : static_cast<std::size_t>(Count());
-            if (nulls > total - node.values.size()) Fail("null run past the array's end");
-            node.values.resize(node.values.size() + nulls);
+            if (nulls > total - filled) Fail("null run past the array's end");
+            filled += nulls;
             continue;
         }
         --at_;
-        node.values.push_back(ParseRecordValue(depth + 1));
+        Value value = ParseRecordValue(depth + 1);
+        values_[node.first + filled++] = value;
     }
 }
 
@@ -329,16 +361,27 @@ ObjectStreamReader::Value ObjectStreamReader::ParseRecordValue(int depth) {
 }
 
 ObjectStreamReader::Node& ObjectStreamReader::Resolve(const Value& value) {
-    auto it = nodeOf_.find(value.id);
-    if (it == nodeOf_.end()) Fail("reference to a missing object");
-    return nodes_[it->second];
+    std::uint32_t index = NoNode;
+    if (std::uint32_t* slot = NodeSlot(value.id)) {
+        index = *slot;
+    } else if (auto it = otherIds_.find(value.id); it != otherIds_.end()) {
+        index = it->second;
+    }
+    if (index == NoNode) Fail("reference to a missing object");
+    return nodes_[index];
+}
+
+std::string_view ObjectStreamReader::LibraryName(std::int32_t id) const {
+    auto it = libraries_.find(id);
+    if (it == libraries_.end()) Fail("unknown library");
+    return it->second;
 }
 
 const ObjectStreamReader::Value* ObjectStreamReader::BoxedValue(const Node& node) const {
     if (node.form != Node::Class) return nullptr;
     const Layout& layout = layouts_[static_cast<std::size_t>(node.layout)];
     if (!layout.system || layout.names.size() != 1 || layout.names[0] != SF::BoxedValueMember) return nullptr;
-    return node.values[0].tag == Value::Primitive ? &node.values[0] : nullptr;
+    return ValueOf(node, 0).tag == Value::Primitive ? &ValueOf(node, 0) : nullptr;
 }
 
 void ObjectStreamReader::Bind(const Value& value, void* target, const StoredType& type, int depth) {
@@ -407,7 +450,7 @@ void ObjectStreamReader::Bind(const Value& value, void* target, const StoredType
             const Node& node = Resolve(value);
             if (node.form != Node::String) Fail("a text was expected");
             Spend(node.text.size() / 16);  // copies of one shared text count too
-            text = node.text;
+            text.assign(node.text);
             return;
         }
         case StoredKind::Object:
@@ -443,13 +486,13 @@ void ObjectStreamReader::BindDerived(Node& node, void* target, const StoredType&
     const StorableRecord& base = type.Record();
     const StorableRecord* derived =
         layout.system ? nullptr : StorableRegistry::Find(layout.library, layout.name);
-    if (!derived) Fail("class " + layout.name + " is not a " + base.className);
+    if (!derived) Fail("class " + std::string(layout.name) + " is not a " + base.className);
     for (const StorableRecord::Base& each : derived->bases) {
         if (each.type != type.baseType) continue;
         BindRecord(node, each.makeShared(target), *derived, depth);
         return;
     }
-    Fail("class " + layout.name + " is not a " + base.className);
+    Fail("class " + std::string(layout.name) + " is not a " + base.className);
 }
 
 void ObjectStreamReader::BindRecord(Node& node, void* target, const StorableRecord& record, int depth) {
@@ -458,43 +501,43 @@ void ObjectStreamReader::BindRecord(Node& node, void* target, const StorableReco
     if (!layout.record) {
         if (layout.system || layout.name != record.className ||
             LibrarySimpleName(layout.library) != LibrarySimpleName(record.library))
-            Fail("class " + layout.name + " is not a " + record.className);
+            Fail("class " + std::string(layout.name) + " is not a " + record.className);
         layout.record = &record;
         layout.memberOf.assign(layout.names.size(), -1);
         for (std::size_t i = 0; i < layout.names.size(); ++i)
             for (std::size_t m = 0; m < record.members.size(); ++m)
                 if (record.members[m].name == layout.names[i]) layout.memberOf[i] = static_cast<int>(m);
     } else if (layout.record != &record) {
-        Fail("class " + layout.name + " is not a " + record.className);
+        Fail("class " + std::string(layout.name) + " is not a " + record.className);
     }
     if (node.visiting) Fail("a record contains itself");
     node.visiting = true;
-    for (std::size_t i = 0; i < node.values.size(); ++i) {
+    for (std::size_t i = 0; i < node.count; ++i) {
         int member = layout.memberOf[i];
         if (member < 0) continue;  // a member this version no longer keeps
         const StorableMember& field = record.members[static_cast<std::size_t>(member)];
-        Bind(node.values[i], field.at(target), *field.type, depth);
+        // Copied: binding reads only, but the value must not be a reference into a list that moves.
+        const Value value = ValueOf(node, i);
+        Bind(value, field.at(target), *field.type, depth);
     }
     node.visiting = false;
 }
 
 void ObjectStreamReader::BindArray(Node& node, void* target, const StoredType& type, int depth) {
-    const std::vector<Value>* values = &node.values;
-    std::size_t size = node.values.size();
+    std::size_t size = node.count;
     if (node.form == Node::Class) {
         // A generic list: the first `_size` items of `_items`.
         const Layout& layout = layouts_[static_cast<std::size_t>(node.layout)];
         if (!layout.system || !layout.name.starts_with(SF::ListPrefix) || layout.names.size() != 3 ||
             layout.names[0] != "_items" || layout.names[1] != "_size")
             Fail("a list was expected");
-        const Value& sizeValue = node.values[1];
+        const Value& sizeValue = ValueOf(node, 1);
         if (sizeValue.tag != Value::Primitive || sizeValue.primitive != SF::Int32)
             Fail("a list was expected");
-        Node& items = Resolve(node.values[0]);
+        Node& items = Resolve(ValueOf(node, 0));
         if (items.form != Node::Array) Fail("a list was expected");
         auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(sizeValue.bits));
-        if (count < 0 || static_cast<std::size_t>(count) > items.values.size())
-            Fail("list size past its items");
+        if (count < 0 || static_cast<std::size_t>(count) > items.count) Fail("list size past its items");
         if (node.visiting) Fail("a list contains itself");
         node.visiting = true;
         BindArray(items, target, type, depth + 1);
@@ -507,7 +550,7 @@ void ObjectStreamReader::BindArray(Node& node, void* target, const StoredType& t
     Spend(size);
     node.visiting = true;
     type.resize(target, size);
-    for (std::size_t i = 0; i < size; ++i) Bind((*values)[i], type.at(target, i), *type.element, depth);
+    for (std::size_t i = 0; i < size; ++i) Bind(ValueOf(node, i), type.at(target, i), *type.element, depth);
     node.visiting = false;
 }
 
@@ -571,7 +614,7 @@ std::any ObjectStreamReader::BindUntyped(const Value& value, int depth) {
             type = ListTypeOf("System.Object");
         else if (element.binary == SF::Class) {
             const StorableRecord* record =
-                StorableRegistry::Find(libraries_.at(element.library), element.className);
+                StorableRegistry::Find(LibraryName(element.library), element.className);
             if (record) type = record->listType;
         }
         if (!type) Fail("an array of a type no record keeps");
@@ -590,10 +633,10 @@ std::any ObjectStreamReader::BindUntyped(const Value& value, int depth) {
                     if (record) type = record->listType;
                 }
             }
-            if (!type) Fail("unknown class " + layout.name);
+            if (!type) Fail("unknown class " + std::string(layout.name));
         } else {
             const StorableRecord* record = StorableRegistry::Find(layout.library, layout.name);
-            if (!record) Fail("unknown class " + layout.name);
+            if (!record) Fail("unknown class " + std::string(layout.name));
             type = record->type;
         }
     }

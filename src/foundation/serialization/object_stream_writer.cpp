@@ -82,9 +82,13 @@ std::size_t ListCapacity(std::size_t size) {
 }
 }  // namespace
 
-void ObjectStreamWriter::Int(std::int32_t value) {
-    auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+void ObjectStreamWriter::Int(std::int32_t value) { Bits(static_cast<std::uint32_t>(value), 4); }
+
+void ObjectStreamWriter::Bits(std::uint64_t bits, std::size_t size) {
+    // Little-endian, whatever the machine's order.
+    std::uint8_t bytes[8];
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    out_.insert(out_.end(), bytes, bytes + size);
 }
 
 void ObjectStreamWriter::Text(std::string_view text) {
@@ -362,7 +366,7 @@ void ObjectStreamWriter::WritePrimitive(const void* value, StoredKind kind) {
         default:
             throw SerializationError("not a primitive");
     }
-    for (std::size_t i = 0; i < size; ++i) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    Bits(bits, size);
 }
 
 void ObjectStreamWriter::WriteNulls(std::size_t count) {

@@ -43,6 +43,7 @@ private:
 
     void Byte(std::uint8_t value) { out_.push_back(value); }
     void Int(std::int32_t value);
+    void Bits(std::uint64_t bits, std::size_t size);
     void Text(std::string_view text);
 
     std::vector<std::uint8_t>& out_;
