@@ -169,10 +169,14 @@ TEST_F(GeometryTest, LayersForcesAndCopiedSettings) {
     hinge.motor.freeSpin = true;
     hinge.useLimits = true;
     hinge.limits.max = 45;
+    hinge.limits.bounciness = 0.5f;
     hinge.autoConfigureConnectedAnchor = false;
     hinge.breakForce = 40;
     hinge.breakTorque = 30;
     hinge.enableCollision = true;
+    hinge.enablePreprocessing = false;
+    hinge.massScale = 2;
+    hinge.connectedMassScale = 0.5f;
     auto& copy = to.GetSceneObject().AddComponent<Engine::HingeJoint>();
     X::Copy(copy, hinge);
     EXPECT_EQ(copy.axis, Vector3(0, 0, 1));
@@ -185,6 +189,10 @@ TEST_F(GeometryTest, LayersForcesAndCopiedSettings) {
     EXPECT_EQ(copy.breakForce, 40);
     EXPECT_EQ(copy.breakTorque, 30);
     EXPECT_TRUE(copy.enableCollision);
+    EXPECT_EQ(copy.limits.bounciness, 0.5f);
+    EXPECT_FALSE(copy.enablePreprocessing);
+    EXPECT_EQ(copy.massScale, 2);
+    EXPECT_EQ(copy.connectedMassScale, 0.5f);
 
     auto& source = Create("Source").AddComponent<Engine::AudioSource>();
     source.SetVolume(0.25f);

@@ -21,7 +21,10 @@ void HingeJoint::Describe(TypeBuilder<HingeJoint>& type) {
         .Field("motor", &HingeJoint::motor)
         .Field("breakForce", &HingeJoint::breakForce)
         .Field("breakTorque", &HingeJoint::breakTorque)
-        .Field("enableCollision", &HingeJoint::enableCollision);
+        .Field("enableCollision", &HingeJoint::enableCollision)
+        .Field("enablePreprocessing", &HingeJoint::enablePreprocessing)
+        .Field("massScale", &HingeJoint::massScale)
+        .Field("connectedMassScale", &HingeJoint::connectedMassScale);
 }
 
 HingeJoint::HingeJoint() : feedback_(std::make_unique<btJointFeedback>()) {}

@@ -41,6 +41,11 @@ public:
     float breakTorque = std::numeric_limits<float>::infinity();  // newton metres
     /// Whether the two bodies still collide with each other.
     bool enableCollision = false;
+    /// Kept with the hinge's settings and copied with them. The solver builds every joint's rows
+    /// from the bodies' own masses in one pass, so these have no effect on how it holds.
+    bool enablePreprocessing = true;
+    float massScale = 1;
+    float connectedMassScale = 1;
 
     /// Holding the bodies now.
     bool IsConnected() const { return constraint_ != nullptr; }

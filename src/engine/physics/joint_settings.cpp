@@ -3,7 +3,9 @@
 namespace Engine {
 
 void JointLimits::Describe(TypeBuilder<JointLimits>& type) {
-    type.Field("min", &JointLimits::min).Field("max", &JointLimits::max);
+    type.Field("min", &JointLimits::min)
+        .Field("max", &JointLimits::max)
+        .Field("bounciness", &JointLimits::bounciness);
 }
 
 void JointSpring::Describe(TypeBuilder<JointSpring>& type) {

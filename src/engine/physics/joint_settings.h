@@ -4,11 +4,13 @@
 
 namespace Engine {
 
-/// How far a hinge may turn either way from where it started, in degrees.
+/// How far a hinge may turn either way from where it started, in degrees, and how it meets them.
 struct JointLimits {
     static void Describe(TypeBuilder<JointLimits>& type);
     float min = 0;
     float max = 0;
+    /// 0: a hinge that reaches a limit stops there; 1: it turns back as fast as it arrived.
+    float bounciness = 0;
 };
 
 /// Pulls a hinge towards an angle.

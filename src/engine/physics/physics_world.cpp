@@ -465,6 +465,10 @@ void PhysicsWorld::ConnectJoints(float seconds) {
         float high = joint->useLimits ? joint->limits.max * radians : -1;
         constraint.setAngularLowerLimit(btVector3(low, 0, 0));
         constraint.setAngularUpperLimit(btVector3(high, 0, 0));
+        // A limit holds at once where it is met, rather than easing the hinge in from short of it,
+        // and sends it back with its bounciness.
+        constraint.setParam(BT_CONSTRAINT_STOP_ERP, 1.0f, 3);
+        constraint.setBounce(3, joint->useLimits ? std::clamp(joint->limits.bounciness, 0.0f, 1.0f) : 0);
         constraint.enableSpring(3, joint->useSpring);
         constraint.setStiffness(3, joint->spring.spring);
         constraint.setDamping(3, joint->spring.damper);

@@ -117,6 +117,9 @@ void Copy(Engine::HingeJoint& to, const Engine::HingeJoint& from) {
     to.breakForce = from.breakForce;
     to.breakTorque = from.breakTorque;
     to.enableCollision = from.enableCollision;
+    to.enablePreprocessing = from.enablePreprocessing;
+    to.massScale = from.massScale;
+    to.connectedMassScale = from.connectedMassScale;
 }
 
 }  // namespace Ostrello::ExtensionMethods

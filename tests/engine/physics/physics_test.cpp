@@ -303,6 +303,29 @@ TEST_F(Physics3D, AFreeSpinningMotorNeverBrakesTheHinge) {
     EXPECT_GT(std::abs(coasting.AngularVelocity().z), std::abs(drive) * 6) << "a free one lets it spin";
 }
 
+TEST_F(Physics3D, AHingeMeetsItsLimitAsBouncilyAsItsLimitsSay) {
+    // Turning at a quarter turn a second with nothing to slow it, each reaches its limit of 30
+    // degrees within the first half second.
+    auto wheel = [&](float x, float bounciness) -> Engine::Rigidbody& {
+        auto& hinge = Hinged("Wheel", {x, 3, 0}, 0.2f, false);
+        hinge.useLimits = true;
+        hinge.limits = {.min = -30, .max = 30, .bounciness = bounciness};
+        auto& body = *hinge.GetComponent<Engine::Rigidbody>();
+        body.SetAngularVelocity({0, 0, glm::radians(90.0f)});
+        return body;
+    };
+    Engine::Rigidbody& stopping = wheel(0, 0);
+    Engine::Rigidbody& bouncing = wheel(3, 1);
+    StepSeconds(0.2);
+    EXPECT_NEAR(stopping.AngularVelocity().z, glm::radians(90.0f), 0.05f) << "free up to its limit";
+    StepSeconds(0.3);
+    EXPECT_NEAR(stopping.AngularVelocity().z, 0, 0.01f) << "it stays at its limit";
+    const float angle = glm::degrees(glm::eulerAngles(stopping.GetTransform().Rotation()).z);
+    EXPECT_GT(angle, 27);
+    EXPECT_LT(angle, 30.5f);
+    EXPECT_LT(bouncing.AngularVelocity().z, -glm::radians(45.0f)) << "it turns back";
+}
+
 TEST_F(Physics3D, HingedBodiesCollideOnlyWhenTheHingeAllowsIt) {
     for (bool enableCollision : {false, true}) {
         const float x = enableCollision ? 5 : 0;
