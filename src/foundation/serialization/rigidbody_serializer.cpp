@@ -21,12 +21,16 @@ RigidbodySerializer::RigidbodySerializer(const Engine::Rigidbody& body)
       angularVelocity(body.AngularVelocity()),
       velocity(body.Velocity()) {}
 
-void RigidbodySerializer::Apply(Engine::Rigidbody& body) const {
+void RigidbodySerializer::ApplyLight(Engine::Rigidbody& body) const {
     body.SetMass(mass);
     body.SetUseGravity(useGravity);
     body.SetKinematic(isKinematic);
-    body.SetAngularVelocity(angularVelocity.ToVector3());
+}
+
+void RigidbodySerializer::Apply(Engine::Rigidbody& body) const {
+    ApplyLight(body);
     body.SetVelocity(velocity.ToVector3());
+    body.SetAngularVelocity(angularVelocity.ToVector3());
 }
 
 Rigidbody2DSerializer::Rigidbody2DSerializer(const Engine::Rigidbody2D& body)
@@ -39,11 +43,12 @@ Rigidbody2DSerializer::Rigidbody2DSerializer(const Engine::Rigidbody2D& body)
 
 void Rigidbody2DSerializer::Apply(Engine::Rigidbody2D& body) const {
     body.SetUseAutoMass(autoMass);
-    if (!autoMass) body.SetMass(mass);
     body.SetGravityScale(gravityScale);
     body.SetKinematic(isKinematic);
     body.SetVelocity({velocity.x, velocity.y});
     body.SetAngularVelocity(angularVelocity);
+    // Last, so that nothing set before works the mass out again.
+    if (!autoMass) body.SetMass(mass);
 }
 
 void Rigidbody2DSerializer::Describe(StorableBuilder<Rigidbody2DSerializer>& type) {

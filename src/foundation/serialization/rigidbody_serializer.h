@@ -14,7 +14,9 @@ namespace Ostrello::Serialization {
 struct RigidbodySerializer {
     RigidbodySerializer() = default;
     explicit RigidbodySerializer(const Engine::Rigidbody& body);
-    /// Mass, gravity, kinematic flag and velocities.
+    /// Mass, gravity and kinematic flag, in that order.
+    void ApplyLight(Engine::Rigidbody& body) const;
+    /// `ApplyLight`, then the velocity and the angular velocity.
     void Apply(Engine::Rigidbody& body) const;
 
     float mass = 0;
