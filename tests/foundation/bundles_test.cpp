@@ -30,6 +30,10 @@ public:
         files_["/Android/" + file] = std::move(body);
     }
     void StallAll() { stall_ = true; }
+    int Requests(const std::string& file) {
+        std::lock_guard lock(mutex_);
+        return requests_["/Android/" + file];
+    }
     std::string BaseAddress() const { return server_.Address("/"); }
 
 private:
@@ -38,6 +42,7 @@ private:
         std::optional<std::string> body;
         {
             std::lock_guard lock(mutex_);
+            ++requests_[request.path];
             if (auto it = files_.find(request.path); it != files_.end()) body = it->second;
         }
         if (!body) {
@@ -49,6 +54,7 @@ private:
 
     std::mutex mutex_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, int> requests_;
     std::atomic<bool> stall_{false};
     Testing::LoopbackServer server_{[this](httplib::Server& routes) {
         routes.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
@@ -120,6 +126,32 @@ TEST_F(BundleLoadingTest, BundlesLoadAfterTheirDependenciesAndPatchesReachResour
     EXPECT_EQ(saved.Find("trees").version, 2U);
     EXPECT_EQ(saved.Find("names.patch").variant, ".patch");
     EXPECT_EQ(saved.ToJson().substr(0, 37), R"({"manifestVersion":0,"list":[{"path":)");
+}
+
+TEST_F(BundleLoadingTest, UnchangedBundlesComeFromTheCacheUntilItIsCleared) {
+    UseServer(server_.BaseAddress());
+    Start();
+    RunUntilLoaded();
+    ASSERT_EQ(server_.Requests("trees"), 1);
+    app_.reset();
+
+    // Nothing is downloaded again: even with the server's list and bundles gone, the versions of
+    // the local list find the copies kept from the first run.
+    server_.Serve("AssetList.json", "<html>busy</html>");
+    for (const char* bundle : {"trees", "base", "names.patch"}) server_.Serve(bundle, "");
+    Start();
+    RunUntilLoaded();
+    EXPECT_EQ(ContentNames(), (std::vector<std::string>{"elder", "root", "birch"}));
+    EXPECT_EQ(server_.Requests("trees"), 1);
+    EXPECT_EQ(Key::GetKey(8)->name, "birch");
+    app_.reset();
+
+    // A cleared cache downloads again.
+    server_.Serve("trees", Trees());
+    UseServer(server_.BaseAddress(), ", forceClearCache: true");
+    Start();
+    RunUntilLoaded();
+    EXPECT_EQ(server_.Requests("trees"), 2);
 }
 
 TEST_F(BundleLoadingTest, EveryFailureOfTheServerFallsBackToThePackagedCopies) {
