@@ -53,6 +53,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "extras/gifts/gameplay_gift.h"
 #include "extras/music/music_controller.h"
+#include "foundation/content/asset_manager.h"
 #include "foundation/entities/entity.h"
 #include "foundation/keys/key.h"
 #include "garden/tree/tree_controller.h"
@@ -104,6 +105,16 @@ TEST(ShippedContent, SoundsFitWithoutClippingAndTheMusicLayersLoopTogether) {
 }
 
 using Game = Testing::GameTest;
+
+TEST_F(Game, TheShippedContentStartsThroughTheThreeMoments) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"wait 1"}));
+    // Resources loaded, assets loaded and keys ready, from the content folder as shipped.
+    EXPECT_TRUE(Ostrello::AssetManager::ResourcesLoaded());
+    EXPECT_TRUE(Ostrello::AssetManager::AssetsReady());
+    EXPECT_TRUE(Ostrello::Key::Ready());
+    EXPECT_GE(Ostrello::Key::FindAll<Ostrello::Key>().size(), 20U) << "seeds, nutrients, upgrades, visitors";
+}
 
 TEST_F(Game, ADamagedStoreIsToldToThePlayerOnceAndPlayGoesOn) {
     Testing::WriteWhole(data_ / "store.db", "this was a saved game before the disk went wrong");
