@@ -56,7 +56,7 @@ Camera* Camera::Current() {
 
 Rect Camera::PixelRect() const {
     Vector2Int target = Screen::State().size;
-    if (RenderTexture* texture = targetTexture.Get()) target = {texture->width, texture->height};
+    if (RenderTexture* texture = targetTexture.Get()) target = texture->Size();
     // The viewport is kept inside the target and at least a pixel wide, whatever `rect` says.
     auto edges = [](float start, float span, int size) {
         auto whole = static_cast<float>(std::max(size, 1));

@@ -8,6 +8,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/world.h"
+#include "engine/window/screen.h"
 
 namespace Engine {
 namespace {
@@ -23,7 +24,8 @@ struct TemporaryTextures {
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
     type.Field("width", &RenderTexture::width)
         .Field("height", &RenderTexture::height)
-        .Field("antiAliasing", &RenderTexture::antiAliasing);
+        .Field("antiAliasing", &RenderTexture::antiAliasing)
+        .Field("followScreen", &RenderTexture::followScreen);
 }
 
 RenderTexture::RenderTexture() = default;
@@ -66,10 +68,18 @@ void RenderTexture::Blit(RenderTexture& source, RenderTexture& destination, Mate
                  material ? &material->Properties() : nullptr);
 }
 
+Vector2Int RenderTexture::Size() {
+    if (followScreen) {
+        width = Screen::Width();
+        height = Screen::Height();
+    }
+    return {std::max(1, width), std::max(1, height)};
+}
+
 RenderTarget* RenderTexture::Target() {
     GraphicsContext& context = GraphicsContext::Current();
     if (!context.device) return nullptr;
-    Vector2Int size(std::max(1, width), std::max(1, height));
+    Vector2Int size = Size();
     if (!target_ || targetSize_ != size) {
         target_ = std::make_unique<RenderTarget>(*context.device, size, std::max(1, antiAliasing));
         targetSize_ = size;
@@ -86,7 +96,7 @@ const Texture* RenderTexture::GpuTexture() {
 
 Image RenderTexture::ReadPixels(bool withAlpha) {
     RenderTarget* target = Target();
-    if (!target) return Image::Filled({std::max(1, width), std::max(1, height)}, Vector4(0, 0, 0, 1));
+    if (!target) return Image::Filled(Size(), Vector4(0, 0, 0, 1));
     return target->ReadPixels(withAlpha ? PixelFormat::Rgba8 : PixelFormat::Rgb8);
 }
 

@@ -27,6 +27,9 @@ public:
     /// without a device. Throws `std::invalid_argument` when both are the same texture.
     static void Blit(RenderTexture& source, RenderTexture& destination, Material* material = nullptr);
 
+    /// The size drawn at: the screen's when `followScreen` is set (which also updates `width` and
+    /// `height`), else `width` by `height`.
+    Vector2Int Size();
     /// Null when nothing can draw.
     RenderTarget* Target();
     const Texture* GpuTexture() override;
@@ -37,6 +40,8 @@ public:
     int width = 256;
     int height = 256;
     int antiAliasing = 1;
+    /// Takes the screen's size and shape, portrait or landscape, whenever that changes.
+    bool followScreen = false;
 
 private:
     std::unique_ptr<RenderTarget> target_;

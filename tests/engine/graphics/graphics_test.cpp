@@ -299,6 +299,22 @@ void main() { vec4 c = texture(sourceTexture, uv); fragment = vec4(c.r * keep, c
     EXPECT_THROW(Engine::RenderTexture::Blit(plain, plain), std::invalid_argument);
 }
 
+TEST_F(Drawing, ATextureThatFollowsTheScreenTakesItsSizeAndShape) {
+    Engine::ScreenState& screen = Engine::Screen::State();
+    const Engine::Vector2Int before = screen.size;
+    target_.followScreen = true;
+    for (Engine::Vector2Int size : {Engine::Vector2Int(48, 24), Engine::Vector2Int(24, 48)}) {
+        screen.size = size;
+        Engine::Image picture = Draw();
+        EXPECT_EQ(Engine::Vector2Int(picture.width, picture.height), size);
+        EXPECT_FLOAT_EQ(camera_->Aspect(), static_cast<float>(size.x) / static_cast<float>(size.y));
+    }
+    screen.size = before;
+    // Let go of the screen, it keeps the size it last took.
+    target_.followScreen = false;
+    EXPECT_EQ(Draw().width, 24);
+}
+
 TEST(MeshCombine, PartsArePlacedByTheirMatricesAndMissingListsGetDefaults) {
     Engine::Mesh triangle;
     triangle.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
