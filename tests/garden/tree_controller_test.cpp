@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "garden/economy/nutrient_upgrade.h"
 #include "garden/tree/energy_effect.h"
+#include "garden/tree/leaf_particle_system.h"
 #include "services/pooling/pool_manager.h"
 #include "services/pooling/poolable.h"
 
@@ -214,6 +216,22 @@ TEST_F(Controller, AfterAStopTheHighlightFollowsForTwoSecondsThenStops) {
     tree.movingHighlight = true;
     Step();
     EXPECT_EQ(trunk_->GetFloat("_HighlightSize"), 100);
+}
+
+// The leaves are coloured where they hang, not where they were made: lit by their distance from
+// the crown's centre, so the outer ones are lighter than the inner ones.
+TEST_F(Controller, EachLeafTakesItsColourFromWhereItHangs) {
+    TreeController& tree = Tree();
+    LeafParticleSystem* leaves = tree.GetLeafParticleSystem("Leaf");
+    ASSERT_NE(leaves, nullptr);
+    leaves->leafLightingCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    Step();
+    std::span<const Engine::Particle> shown = leaves->System().Particles();
+    ASSERT_GT(shown.size(), 2u);
+    auto differs = [&](const Engine::Particle& particle) {
+        return particle.startColor.r != shown.front().startColor.r;
+    };
+    EXPECT_TRUE(std::any_of(shown.begin() + 1, shown.end(), differs));
 }
 
 TEST_F(Controller, AnEnergyGainShowsItsAmountOverTheLeaves) {
