@@ -59,6 +59,7 @@ std::vector<PlotState> Plots() {
             plot.seed = tree->name;
             plot.level = tree->growthLevel;
             plot.levels = static_cast<int>(tree->growthOperations.size());
+            plot.charges = tree->timeResource;
         }
         plots.push_back(plot);
     }

@@ -14,9 +14,10 @@ namespace Playtest {
 struct PlotState {
     int index = 0;
     bool planted = false;
-    std::string seed;  // the seed asset's name, empty when not planted
-    int level = 0;     // the growth level, from 0
-    int levels = 0;    // how many levels the seed has
+    std::string seed;   // the seed asset's name, empty when not planted
+    int level = 0;      // the growth level, from 0
+    int levels = 0;     // how many levels the seed has
+    float charges = 0;  // the tree's time charges
 };
 
 /// Every plot of the running garden, in the hub's order; empty when the scene has no garden.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -94,6 +95,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["monkey"] = [this](const Arguments& a) { return Monkey(a); };
     commands_["complete-garden"] = [this](const Arguments& a) { return CompleteGarden(a); };
     commands_["plots"] = [this](const Arguments& a) { return Plots(a); };
+    commands_["plot"] = [this](const Arguments& a) { return Plot(a); };
     commands_["first-start"] = [this](const Arguments& a) { return FirstStart(a); };
     commands_["gone"] = [this](const Arguments& a) { return Gone(a); };
     commands_["autoplay"] = [this](const Arguments& a) { return Autoplay(a); };
@@ -142,22 +144,62 @@ bool Runner::Fail(const std::string& why) {
 }
 
 bool Runner::RunScript(std::istream& script, const std::string& scriptName) {
-    std::string line;
-    int number = 0;
-    bool ok = true;
-    while (ok && std::getline(script, line)) {
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
-        if (!RunLine(line)) {
-            out_ << scriptName << ':' << number << ": " << line << '\n';
-            ok = false;
-        }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(script, line);) lines.push_back(line);
+    std::size_t next = 0;
+    bool ok = RunLines(lines, next, scriptName);
+    if (ok && next < lines.size()) {
+        out_ << "failed: 'end' without 'repeat'\n"
+             << scriptName << ':' << next + 1 << ": " << lines[next] << '\n';
+        ok = false;
     }
     if (errors_ > 0) {
         out_ << "failed: " << errors_ << " error" << (errors_ == 1 ? " was" : "s were") << " logged\n";
         ok = false;
     }
     return ok;
+}
+
+// Runs lines from `next` up to the 'end' of the block (inside a repeat) or the end of the script,
+// and leaves `next` on that 'end'. A `repeat N` line runs its block N times.
+bool Runner::RunLines(const std::vector<std::string>& lines, std::size_t& next,
+                      const std::string& scriptName) {
+    while (next < lines.size()) {
+        const std::string& line = lines[next];
+        Arguments words = Split(line);
+        if (line.empty() || line.front() == '#' || words.empty()) {
+            ++next;
+            continue;
+        }
+        if (words.front() == "end") return true;
+        if (words.front() != "repeat") {
+            if (!RunLine(line)) {
+                out_ << scriptName << ':' << next + 1 << ": " << line << '\n';
+                return false;
+            }
+            ++next;
+            continue;
+        }
+        const std::size_t start = next;
+        long times = 0;
+        if (words.size() == 2) times = std::strtol(words[1].c_str(), nullptr, 10);
+        if (times < 1) {
+            Fail("repeat TIMES, then the lines to repeat and 'end'");
+            out_ << scriptName << ':' << start + 1 << ": " << line << '\n';
+            return false;
+        }
+        for (long i = 0; i < times; ++i) {
+            next = start + 1;
+            if (!RunLines(lines, next, scriptName)) return false;
+            if (next >= lines.size()) {
+                Fail("'repeat' without 'end'");
+                out_ << scriptName << ':' << start + 1 << ": " << line << '\n';
+                return false;
+            }
+        }
+        ++next;  // past the block's 'end'
+    }
+    return true;
 }
 
 bool Runner::RunLine(const std::string& line) {
@@ -423,6 +465,31 @@ bool Runner::Plots(const Arguments& arguments) {
     if (!arguments.empty()) return Fail("plots takes nothing");
     for (const PlotState& plot : Playtest::Plots()) out_ << Describe(plot) << '\n';
     return true;
+}
+
+bool Runner::Plot(const Arguments& arguments) {
+    long index = -1;
+    if (arguments.size() >= 2) index = std::strtol(arguments[0].c_str(), nullptr, 10);
+    std::string wanted;
+    double charges = -1;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "charges" && i + 2 == arguments.size() && ParseSeconds(arguments[i + 1], charges))
+            break;
+        wanted += (wanted.empty() ? "" : " ") + arguments[i];
+    }
+    if (index < 0 || wanted.empty())
+        return Fail("plot INDEX SEED LEVEL/LEVELS [charges AT-LEAST], or plot INDEX empty");
+    for (const PlotState& plot : Playtest::Plots()) {
+        if (plot.index != index) continue;
+        const std::string line = Describe(plot);
+        out_ << line << ", " << plot.charges << " charges\n";
+        if (line != "plot " + std::to_string(index) + ": " + wanted)
+            return Fail("plot " + std::to_string(index) + " is not " + wanted);
+        if (plot.charges < charges)
+            return Fail("plot " + std::to_string(index) + " has fewer than " + arguments.back() + " charges");
+        return true;
+    }
+    return Fail("there is no plot " + std::to_string(index));
 }
 
 bool Runner::EnsureDevice() {

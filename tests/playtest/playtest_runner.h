@@ -45,6 +45,7 @@ private:
     using Command = std::function<bool(const Arguments&)>;
 
     void StartApplication();
+    bool RunLines(const std::vector<std::string>& lines, std::size_t& next, const std::string& scriptName);
     void Frames(double seconds);
     bool Fail(const std::string& why);
 
@@ -70,6 +71,9 @@ private:
     bool Monkey(const Arguments& arguments);
     bool CompleteGarden(const Arguments& arguments);
     bool Plots(const Arguments& arguments);
+    /// Fails unless the plot holds what is asked ("Oak 3/12", or "empty"), with at least the given
+    /// time charges.
+    bool Plot(const Arguments& arguments);
     /// Plays as a new player would and holds the game to its pacing (see autoplay.h).
     bool Autoplay(const Arguments& arguments);
     /// Resizes the window, as a player dragging its edge would.
