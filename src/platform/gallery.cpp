@@ -69,8 +69,10 @@ struct Gallery::Worker {
 
     GallerySaveResult Write(Job& job) {
         GallerySaveResult result{.done = true};
-        auto fail = [&](std::string error) {
-            Log::Error("Cannot save the photo {} in {}: {}", job.name, job.album, error);
+        // An image that cannot be made is a fault of the program; a disk that is full or a folder
+        // that cannot be written is the device's state, which the caller hears of and passes on.
+        auto fail = [&](Log::Level level, std::string error) {
+            Log::Write(level, fmt::format("Cannot save the photo {} in {}: {}", job.name, job.album, error));
             result.error = std::move(error);
             return result;
         };
@@ -78,13 +80,13 @@ struct Gallery::Worker {
         try {
             png = job.encode();
         } catch (const std::exception& error) {
-            return fail(fmt::format("encoding failed: {}", error.what()));
+            return fail(Log::Level::Error, fmt::format("encoding failed: {}", error.what()));
         }
         job.encode = nullptr;
-        if (png.empty()) return fail("encoding gave no image");
+        if (png.empty()) return fail(Log::Level::Error, "encoding gave no image");
         std::error_code made;
         fs::create_directories(job.album, made);
-        if (made) return fail(made.message());
+        if (made) return fail(Log::Level::Warning, made.message());
 
         // Taking a name is atomic, also against another process saving into the album.
         int& number = nextNumber[job.album / job.name];
@@ -97,7 +99,7 @@ struct Gallery::Worker {
                 result.file = file;
                 return result;
             }
-            if (written.errorCode != EEXIST) return fail(written.error);
+            if (written.errorCode != EEXIST) return fail(Log::Level::Warning, written.error);
             ++number;
         }
     }

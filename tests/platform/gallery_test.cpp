@@ -86,7 +86,8 @@ TEST(Gallery, SaversAtOnceNeverShareAName) {
     EXPECT_EQ(found, photos);
 }
 
-// Fails the n-th file operation for rising n: each failure is reported and logged and leaves no file.
+// Fails the n-th file operation for rising n: each failure is reported and leaves no file. A full
+// disk is the device's state, not a fault: it is logged as a warning, for the caller tells the player.
 TEST(Gallery, AFailedSaveIsReportedAndLeavesNoFile) {
     Testing::LogCapture log;
     Testing::TemporaryFolder pictures;
@@ -104,7 +105,8 @@ TEST(Gallery, AFailedSaveIsReportedAndLeavesNoFile) {
         }
         EXPECT_NE(result.error.find("No space left on device"), std::string::npos) << result.error;
         EXPECT_TRUE(Files(pictures / Album).empty());
-        EXPECT_EQ(log.Count(Level::Error), n);
+        EXPECT_EQ(log.Count(Level::Warning), n);
+        EXPECT_EQ(log.Count(Level::Error), 0);
     }
 }
 
