@@ -57,6 +57,9 @@ void NutrientButton::OnFrame() {
 void NutrientButton::AddNutrient() {
     TreeData* tree = SelectedPlot::Tree();
     if (!tree || !key) return;
+    // Two fingers may press in one frame, before the button is made uninteractable: a tap without
+    // a charge to spend pays nothing.
+    if (!tree->Interactable()) return;
     if (NutrientCombo* taps = combo.Get()) taps->Increment();
     tree->AddNutrient(key->name);
 }

@@ -71,6 +71,12 @@ TEST_F(TapControls, ANutrientsButtonShowsOnceUnlockedAndTapsWhileChargesLast) {
     tree_->timeResource = 0.99f;  // more than one charge is needed, also after this frame's recharge
     Step();
     EXPECT_FALSE(light.button->Interactable());
+    // Two fingers in one frame, with one charge left: the second tap finds none to spend.
+    tree_->timeResource = 1.5f;
+    Step();
+    light.AddNutrient();
+    light.AddNutrient();
+    EXPECT_EQ(tree_->GetNutrient("Light")->Count(), 2);
 
     // Buying the water's root shows its button with an animation.
     roots_[1]->Select();
