@@ -139,12 +139,20 @@ void UpgradeScreenTutorial::OnShowTutorial(const std::string& key) {
                                           nodeInfoTutorialKey, "", nutrientsFlowPopup, false);
         }
     } else if (key == nodeInfoTutorialKey) {
+        // A player who quit after this step has seen a node's info already: its step would only
+        // close the overlay, and the way out of the screen would never be shown. It is shown now,
+        // as closing the info would have shown it.
+        const bool seen = KeyDone(nodeInfoTutorialKey);
         for (UpgradeNode* node : world.FindObjectsOfType<UpgradeNode>()) {
             if (!IsTanninsOrLight(node->upgrade.Get())) continue;
             node->SetClickable(true);
-            if (SameUpgrade(node->upgrade.Get(), tanninsUpgrade))
+            if (!seen && SameUpgrade(node->upgrade.Get(), tanninsUpgrade))
                 AddTutorialButtonToObject(node->GetSceneObject(), nodeInfoTutorialKey, "", "", nodeInfoPopup,
                                           true);
+        }
+        if (seen) {
+            onUpgradeNodeInfoDisplayHiddenEvent.Destroy();
+            Show(exitUpgradeScreenTutorialKey);
         }
     } else if (key == tutorialPrefsKey) {
         if (GuidedTutorialManager* manager = GuidedTutorialManager::Instance())

@@ -431,6 +431,18 @@ TEST_F(UpgradeScreenScenario, MissingElementsNeverTrapThePlayer) {
     EXPECT_FALSE(Blocking());
 }
 
+// Started again after every step but the last was met, the chain passes over the steps done and
+// shows the way out of the screen, once.
+TEST_F(UpgradeScreenScenario, AChainStartedAgainAfterItsStepsGoesOnToTheWayOut) {
+    Start();
+    for (const char* key : {"PurchaseTannins", "NutrientsFlow", "NodeInfo"}) SetInt(key, 1);
+    manager_->ShowTutorial("Tannins");
+    EXPECT_EQ(shown_, (Strings{"Tannins", "NutrientsFlow", "NodeInfo", "ExitUpgrades"}));
+    shown_.clear();
+    infoHidden_.InvokeGlobal();
+    EXPECT_TRUE(shown_.empty());
+}
+
 // The scenario's own key ends the chain with the completion popup and frees the screen; the
 // quick-upgrade panel is hidden a frame after each offer until then.
 TEST_F(UpgradeScreenScenario, TheQuickUpgradePanelStaysHiddenUntilTheScenarioIsDone) {
