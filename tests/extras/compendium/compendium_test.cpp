@@ -295,6 +295,11 @@ TEST_F(CompendiumScreen, TheInspectorShowsWhatEachKindOfEntryHas) {
     EXPECT_EQ(TimeMaterials(), (std::vector<Engine::Material*>{&locked_, &locked_, &locked_, lit}));
     EXPECT_TRUE(Interests().empty());
     EXPECT_FALSE(inspector_->rarityGroup->ActiveSelf());
+
+    // An entry of the animals' kind that is no animal has no times or interests to show.
+    inspector_->Initialize(Asset<Ostrello::Entity>("assets/animals/pebble"));
+    EXPECT_EQ(inspector_->entity.Get(), Asset<Ostrello::Entity>("assets/animals/pebble"));
+    EXPECT_TRUE(Interests().empty());
 }
 
 }  // namespace
