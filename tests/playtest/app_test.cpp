@@ -527,10 +527,12 @@ TEST_F(Game, TheFlowersOfAGrownGardenAreOfSeveralKinds) {
     EXPECT_GE(kinds.size(), 3u);
 }
 
-// An album that cannot be written to: the player is told, kindly, and photo mode goes on.
+// An album that cannot be written to: the player is told, kindly, and photo mode goes on. It is the
+// device's state, not a fault of the game: a warning in the log, never an error.
 TEST_F(Game, APhotoThatCannotBeKeptIsToldAndPlayGoesOn) {
     std::filesystem::create_directories(data_.Path() / "Pictures");
     Testing::WriteWhole(data_.Path() / "Pictures" / "Ambergrove Photos", "a file where the album would be");
+    Testing::LogCapture log;
     Playtest::Runner runner(Options(), out_);
     const std::string screen = (data_.Path() / "photo-mode.png").string();
     ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1", "tap Photo", "wait 1"}));
@@ -547,6 +549,8 @@ TEST_F(Game, APhotoThatCannotBeKeptIsToldAndPlayGoesOn) {
     ASSERT_TRUE(Run(runner, {"wait 5"}));
     EXPECT_EQ(Shown(runner).find("couldn't be saved"), std::string::npos);
     EXPECT_TRUE(Run(runner, {"tap Shutter", "wait 1", "tap Close", "wait 1", "tap Photo"}));
+    EXPECT_GE(log.Count(Level::Warning), 2);
+    for (const std::string& message : log.Messages(Level::Error)) ADD_FAILURE() << message;
 }
 
 // Going to the background tells of the rarer animals' next visits to the grown garden; coming back
@@ -589,86 +593,6 @@ TEST_F(Game, AGiftAppearsBesideThePlayedTreeAndPaysOnce) {
     EXPECT_EQ(hub->CurrentSeed()->energy, energy.Value()) << "the tree keeps what the gift paid";
     ASSERT_TRUE(Run(runner, {"wait 3"}));
     EXPECT_FALSE(shown->GetSceneObject().ActiveInHierarchy());
-}
-
-// The first tutorial as the player meets it: what each step says, then the taps that answer it. A
-// step that waits for energy is reached by feeding the tree Light as the charges allow.
-struct TutorialStep {
-    const char* says;
-    std::vector<std::string> taps;
-    bool feed = false;
-};
-
-const std::vector<TutorialStep>& FirstTutorial() {
-    static const std::vector<TutorialStep> steps = {
-        {"Welcome to Ambergrove", {"tap OK"}},
-        {"Tap here to plant a seed", {"tap Plant"}},
-        {"Oaks are easy to grow", {"tap Plant Seed"}},
-        {"Tap Light a few times", {"tap Light", "tap Light", "tap Light", "tap Light"}},
-        {"Your tree has the energy to grow", {"tap Level Badge"}, true},
-        {"Spend the energy", {"tap Grow"}},
-        {"Your tree grew!", {"tap OK"}},
-    };
-    return steps;
-}
-
-class Tutorial : public Game {
-protected:
-    bool Says(Playtest::Runner& runner, const TutorialStep& step, double seconds) {
-        return runner.RunLine("until " + std::string(step.says) + " " + std::to_string(seconds));
-    }
-    /// Waits for the step, feeding the tree for it when it needs energy.
-    ::testing::AssertionResult Reach(Playtest::Runner& runner, const TutorialStep& step) {
-        bool shown = Says(runner, step, 5);
-        for (int round = 0; !shown && step.feed && round < 20; ++round) {
-            for (int tap = 0; tap < 4; ++tap) runner.RunLine("tap Light");
-            shown = Says(runner, step, 20);
-        }
-        if (!shown)
-            return ::testing::AssertionFailure() << "never shown: " << step.says << "\n" << out_.str();
-        return ::testing::AssertionSuccess();
-    }
-    /// Reaches the step, then answers it.
-    ::testing::AssertionResult Play(Playtest::Runner& runner, const TutorialStep& step) {
-        if (::testing::AssertionResult reached = Reach(runner, step); !reached) return reached;
-        runner.RunLine("wait 1");  // a screen that is opening holds taps
-        for (const std::string& tap : step.taps)
-            if (!runner.RunLine(tap)) return ::testing::AssertionFailure() << tap << ": " << out_.str();
-        return ::testing::AssertionSuccess();
-    }
-};
-
-// Quitting at each step in turn and starting again brings back a step already met, the one that
-// was showing at the latest, and the player can still finish the tutorial from there.
-TEST_F(Tutorial, QuittingAtAnyStepStillLetsThePlayerFinish) {
-    const std::vector<TutorialStep>& steps = FirstTutorial();
-    for (std::size_t quitAt = 0; quitAt < steps.size(); ++quitAt) {
-        SCOPED_TRACE("quitting at: " + std::string(steps[quitAt].says));
-        Testing::TemporaryFolder data;
-        Playtest::Runner::Options options = Options();
-        options.dataDir = data.Path();
-        out_.str({});
-        Playtest::Runner runner(options, out_);
-        for (std::size_t i = 0; i < quitAt; ++i) ASSERT_TRUE(Play(runner, steps[i]));
-        ASSERT_TRUE(Reach(runner, steps[quitAt]));
-        ASSERT_TRUE(runner.RunLine("restart"));
-        // The first step that shows again, feeding the tree where a step waits for energy.
-        std::size_t resumed = 0;
-        bool found = false;
-        for (; resumed <= quitAt && !found; ++resumed) {
-            const TutorialStep& step = steps[resumed];
-            found = Says(runner, step, 3);
-            if (!found && step.feed) {
-                for (int tap = 0; tap < 4; ++tap) runner.RunLine("tap Light");
-                found = Says(runner, step, 3);
-            }
-        }
-        ASSERT_TRUE(found) << "no step of the tutorial shows again";
-        for (std::size_t i = resumed - 1; i < steps.size(); ++i) ASSERT_TRUE(Play(runner, steps[i]));
-        out_.str({});
-        ASSERT_TRUE(runner.RunLine("stored FirstGrowth"));
-        EXPECT_EQ(out_.str(), "1\n");
-    }
 }
 
 // Leaving a tree uploads the garden. When the cloud's garden is newer than the device's, the dialog

@@ -41,6 +41,12 @@ protected:
         runner.RunLine("dump");
         return out_.str();
     }
+    /// What `stored KEY` prints: the value and a new line, or only the new line when there is none.
+    std::string Stored(Playtest::Runner& runner, const std::string& key) {
+        out_.str({});
+        runner.RunLine("stored " + key);
+        return out_.str();
+    }
 
     TemporaryFolder data_;
     std::ostringstream out_;
