@@ -65,7 +65,7 @@ const std::vector<TutorialStep>& FirstTutorial() {
         {"Buy them with your energy", {"tap /Tutorial Overlay/Frame/Buy"}},
         {"Light flows into Tannins", {"tap Got it"}},
         {"Tap Tannins to see what it does",
-         {"tap Got it", "wait 1", "tap /Upgrade Screen/Upgrades/Graph/Content/Nodes/Upgrade Node", "wait 1",
+         {"tap /Tutorial Overlay/Frame/Upgrade Node", "wait 1",
           "tap /Upgrade Screen/Upgrades/Info/Card/Close"}},
         {"Close the upgrades to go back", {"tap /Tutorial Overlay/Frame/Close"}},
         {"Come back to buy more", {"tap OK"}},
