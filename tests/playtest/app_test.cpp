@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -51,6 +52,8 @@
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "extras/gifts/gameplay_gift.h"
 #include "extras/music/music_controller.h"
 #include "foundation/content/asset_manager.h"
@@ -189,6 +192,52 @@ TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     EXPECT_EQ(seeds.size(), 6u);
     // Once complete, it stays so: completing it again is no change.
     EXPECT_TRUE(Run(runner, {"complete-garden"}));
+}
+
+// The layout check passes the garden as it is, and catches each way a text can go wrong on it: a
+// word too long for its box, a text pushed off its card, two texts on one card in one place, and a
+// card pushed off the screen.
+TEST_F(Game, TheLayoutCheckFindsTextsThatDoNotFit) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1", "layout"}));
+    Engine::World& world = runner.App().GetWorld();
+    auto rect = [&](const char* path) {
+        return world.FindObject(path)->GetComponent<Engine::RectTransform>();
+    };
+    const std::string goal = "/Garden Screen/Garden Controls/Goal";
+    Engine::Text* title = world.FindObject(goal + "/Goal Title")->GetComponent<Engine::Text>();
+    Engine::RectTransform* hint = rect("/Garden Screen/Garden Controls/Goal/Goal Hint");
+    Engine::RectTransform* card = rect("/Garden Screen/Garden Controls/Goal");
+    struct Fault {
+        const char* what;
+        std::function<void()> make, undo;
+        const char* found;
+    };
+    const std::string titleText = title->text;
+    const Engine::Vector2 hintAt = hint->AnchoredPosition();
+    const Engine::Vector2 cardAt = card->AnchoredPosition();
+    const Fault faults[] = {
+        {"a word too long", [&] { title->text = "Gardengoalsgardengoalsgardengoals"; },
+         [&] { title->text = titleText; }, "does not fit its box"},
+        {"off its card", [&] { hint->SetAnchoredPosition(hintAt + Engine::Vector2(0, -120)); },
+         [&] { hint->SetAnchoredPosition(hintAt); },
+         "runs out of its card /Garden Screen/Garden Controls/Goal"},
+        {"on another", [&] { hint->SetAnchoredPosition(hintAt + Engine::Vector2(0, 50)); },
+         [&] { hint->SetAnchoredPosition(hintAt); },
+         "'Garden goals' overlaps 'Eight grown trees make a goal'"},
+        {"off the screen", [&] { card->SetAnchoredPosition(cardAt + Engine::Vector2(0, 200)); },
+         [&] { card->SetAnchoredPosition(cardAt); }, "runs off the screen"},
+    };
+    for (const Fault& fault : faults) {
+        fault.make();
+        out_.str({});
+        EXPECT_FALSE(runner.RunLine("layout")) << fault.what;
+        EXPECT_NE(out_.str().find(fault.found), std::string::npos) << fault.what << ": " << out_.str();
+        // At every size the game is laid out for.
+        EXPECT_NE(out_.str().find("1280x720: "), std::string::npos) << fault.what << ": " << out_.str();
+        fault.undo();
+    }
+    EXPECT_TRUE(Run(runner, {"layout"}));
 }
 
 // Each visitor can go out of sight beside whichever plot it visits: some spot that takes its kind

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "platform/preference_store.h"
 #include "playtest/autoplay.h"
 #include "playtest/garden_tools.h"
+#include "playtest/layout_check.h"
 #include "playtest/screen_box.h"
 #include "support/resident_libraries.h"
 
@@ -42,6 +44,10 @@ constexpr std::string_view TeaserSeenKey = "TeaserTutrorial";
 
 // The game's frame rate; the virtual clock moves by this much a frame.
 constexpr double FrameSeconds = 1.0 / 30;
+
+// The screens the game is laid out for: phones of two shapes, a high-density one, and a landscape
+// desktop window.
+constexpr Engine::Vector2Int ScreenSizes[] = {{540, 960}, {1080, 1920}, {1080, 2400}, {1280, 720}};
 
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> words;
@@ -101,6 +107,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["autoplay"] = [this](const Arguments& a) { return Autoplay(a); };
     commands_["size"] = [this](const Arguments& a) { return Size(a); };
     commands_["skip-tutorials"] = [this](const Arguments& a) { return SkipTutorials(a); };
+    commands_["layout"] = [this](const Arguments& a) { return Layout(a); };
     StartApplication();
 }
 
@@ -417,7 +424,6 @@ bool Runner::Monkey(const Arguments& arguments) {
     static constexpr Engine::KeyCode keys[] = {Engine::KeyCode::Escape,     Engine::KeyCode::Space,
                                                Engine::KeyCode::Return,     Engine::KeyCode::LeftArrow,
                                                Engine::KeyCode::RightArrow, Engine::KeyCode::LeftShift};
-    static constexpr Engine::Vector2Int sizes[] = {{540, 960}, {1080, 1920}, {1080, 2400}, {1280, 720}};
     auto somewhere = [&] {
         return std::to_string(random.Range(0, options_.width)) + "," +
                std::to_string(random.Range(0, options_.height));
@@ -437,7 +443,7 @@ bool Runner::Monkey(const Arguments& arguments) {
         } else if (roll < 95) {
             ok = Away({std::to_string(random.Range(1, 600))});
         } else {
-            Engine::Vector2Int size = sizes[random.Range(0, 4)];
+            Engine::Vector2Int size = ScreenSizes[random.Range(0, static_cast<int>(std::size(ScreenSizes)))];
             options_.width = size.x;
             options_.height = size.y;
             app_->SetScreenSize(size);
@@ -530,6 +536,26 @@ bool Runner::Size(const Arguments& arguments) {
     options_.height = height;
     app_->SetScreenSize({width, height});
     Frames(FrameSeconds);
+    return true;
+}
+
+bool Runner::Layout(const Arguments& arguments) {
+    if (!arguments.empty()) return Fail("layout takes nothing");
+    if (!EnsureDevice()) return false;
+    const Engine::Vector2Int kept{options_.width, options_.height};
+    std::vector<std::string> problems;
+    for (Engine::Vector2Int size : ScreenSizes) {
+        app_->SetScreenSize(size);
+        // One frame lays the interface out at the new size.
+        Frames(FrameSeconds);
+        const std::string where = std::to_string(size.x) + "x" + std::to_string(size.y) + ": ";
+        for (const std::string& problem : CheckTextLayout(app_->GetWorld()))
+            problems.push_back(where + problem);
+    }
+    app_->SetScreenSize(kept);
+    Frames(FrameSeconds);
+    for (const std::string& problem : problems) out_ << problem << '\n';
+    if (!problems.empty()) return Fail(std::to_string(problems.size()) + " texts are laid out badly");
     return true;
 }
 

@@ -78,6 +78,9 @@ private:
     bool Autoplay(const Arguments& arguments);
     /// Resizes the window, as a player dragging its edge would.
     bool Size(const Arguments& arguments);
+    /// Checks the visible texts at each of the sizes the game is laid out for (see layout_check.h),
+    /// and comes back to the size it started at.
+    bool Layout(const Arguments& arguments);
     /// Where a target is on the screen, in pixels from the bottom left: "X,Y" (from the top left,
     /// as in a screenshot), an object's name or path, or a visible text.
     bool Locate(const std::string& target, Engine::Vector2& point);

@@ -61,11 +61,13 @@ TEST_F(TextLayoutTest, WrapsWithinTheWidthAtSpaces) {
     TextLayout single = LayOutText(*font_, sentence, {200, 400}, {.size = 32, .wrap = false});
     EXPECT_EQ(single.lineCount, 1);
     EXPECT_FALSE(single.fits);
+    EXPECT_FALSE(single.brokeWord);
     EXPECT_NEAR(single.extent.x, font_->Measure(sentence, 32).x, 0.01f);
 
     TextLayout broken = LayOutText(*font_, "Unbreakablewordthatisfartoolong", {100, 400}, {.size = 32});
     EXPECT_GT(broken.lineCount, 1);
     EXPECT_FALSE(broken.fits);  // a word had to be broken
+    EXPECT_TRUE(broken.brokeWord);
     EXPECT_LE(Ink(broken).z, 101.0f);
 
     EXPECT_EQ(LayOutText(*font_, "one\ntwo\n\nfour", {400, 400}, {.size = 32}).lineCount, 4);

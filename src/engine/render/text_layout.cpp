@@ -152,6 +152,7 @@ TextLayout LayOutText(FontFace& font, std::string_view text, Vector2 boxSize, co
     layout.lineCount = static_cast<int>(lines.lines.size());
     layout.extent = {lines.widest, lines.height};
     layout.fits = Fits(lines, boxSize);
+    layout.brokeWord = lines.brokeWord;
     float scale = lines.scale;
     float top = style.verticalAlignment == VerticalAlignment::Top      ? boxSize.y
                 : style.verticalAlignment == VerticalAlignment::Middle ? (boxSize.y + lines.height) / 2

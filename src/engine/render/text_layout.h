@@ -53,6 +53,8 @@ struct TextLayout {
     Vector2 extent{0.0f};  // the widest line by the lines' height
     /// Whether the lines stay within the box and no word had to be broken.
     bool fits = true;
+    /// Whether a word wider than the box had to be broken.
+    bool brokeWord = false;
 };
 
 /// Lays out UTF-8 text in a box of `boxSize`, its quads drawn from the font's atlas.
