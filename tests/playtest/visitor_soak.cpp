@@ -281,6 +281,8 @@ int main(int argc, char** argv) {
     });
 
     Playtest::Runner runner(options, std::cout);
+    // The tutorials' notes would cover the garden that the pictures are of.
+    runner.RunLine("skip-tutorials");
     runner.RunLine("wait 1");
     Engine::World& world = runner.App().GetWorld();
     if (!PlantGarden(world, runner.App().Content())) {
