@@ -117,17 +117,19 @@ const MeshBuffer* Mesh::Buffer() {
     if (!context.device) return nullptr;
     if (!buffer_) buffer_ = std::make_unique<MeshBuffer>(*context.device);
     if (uploaded_ == version_) return buffer_.get();
-    MeshData data;
+    MeshBuffer::Channels data;
     data.positions = vertices;
-    data.normals = normals.size() == vertices.size() ? normals : std::vector<Vector3>{};
+    if (normals.size() == vertices.size()) data.normals = normals;
+    uploadColors_.clear();
     if (colors.size() == vertices.size()) {
-        data.colors.reserve(colors.size());
-        for (const Color& color : colors) data.colors.emplace_back(color.r, color.g, color.b, color.a);
+        for (const Color& color : colors) uploadColors_.emplace_back(color.r, color.g, color.b, color.a);
+        data.colors = uploadColors_;
     }
-    data.uv0 = uv.size() == vertices.size() ? uv : std::vector<Vector2>{};
-    data.uv1 = uv2.size() == vertices.size() ? uv2 : std::vector<Vector2>{};
-    data.indices.reserve(triangles.size());
-    for (int index : triangles) data.indices.push_back(static_cast<std::uint32_t>(index < 0 ? 0 : index));
+    if (uv.size() == vertices.size()) data.uv0 = uv;
+    if (uv2.size() == vertices.size()) data.uv1 = uv2;
+    uploadIndices_.clear();
+    for (int index : triangles) uploadIndices_.push_back(static_cast<std::uint32_t>(index < 0 ? 0 : index));
+    data.indices = uploadIndices_;
     try {
         buffer_->Update(data);
     } catch (const std::exception& error) {

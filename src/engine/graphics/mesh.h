@@ -83,6 +83,10 @@ private:
     std::uint64_t version_ = 1;
     std::uint64_t uploaded_ = 0;
     std::unique_ptr<MeshBuffer> buffer_;
+    // What an upload converts (colours to vectors, indices to unsigned), kept so that a mesh that
+    // changes every frame uploads without allocating.
+    std::vector<Vector4> uploadColors_;
+    std::vector<std::uint32_t> uploadIndices_;
 };
 
 }  // namespace Engine

@@ -59,6 +59,10 @@ MeshBuffer::~MeshBuffer() {
 }
 
 void MeshBuffer::Update(const MeshData& data) {
+    Update(Channels{data.positions, data.normals, data.colors, data.uv0, data.uv1, data.indices});
+}
+
+void MeshBuffer::Update(const Channels& data) {
     std::size_t vertices = data.positions.size();
     CheckChannel(data.normals.size(), vertices, "normals");
     CheckChannel(data.colors.size(), vertices, "colors");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/bounds.h"
@@ -34,6 +35,16 @@ public:
     /// length differs from the positions', the index count is not a multiple of three or an index
     /// is out of range.
     void Update(const MeshData& data);
+    /// The same over lists that the caller keeps, so that an update copies nothing on the way.
+    struct Channels {
+        std::span<const Vector3> positions;
+        std::span<const Vector3> normals;
+        std::span<const Vector4> colors;
+        std::span<const Vector2> uv0;
+        std::span<const Vector2> uv1;
+        std::span<const std::uint32_t> indices;
+    };
+    void Update(const Channels& data);
 
     const Bounds& GetBounds() const { return bounds_; }
     int VertexCount() const { return vertexCount_; }

@@ -27,9 +27,10 @@ void ContextBasic::Clear() {
     onContextChanged_.Raise();
 }
 
-std::any ContextBasic::GetContextMatching(Match matches) {
-    std::any current = Context();
-    return matches(current) ? current : std::any();
+const std::any* ContextBasic::GetContextMatching(Match matches) {
+    if (!Boxed::IsNone(context)) return matches(context) ? &context : nullptr;
+    matched_ = defaultContext.Value();
+    return matches(matched_) ? &matched_ : nullptr;
 }
 
 }  // namespace Ostrello

@@ -30,12 +30,13 @@ public:
     std::any context;
 
 protected:
-    std::any GetContextMatching(Match matches) override;
+    const std::any* GetContextMatching(Match matches) override;
     /// Empties the context and raises the change.
     void OnEnabled() override { Clear(); }
 
 private:
     CallbackList onContextChanged_;
+    std::any matched_;  // what GetContextMatching last found, when it is not a stored item
 };
 
 }  // namespace Ostrello

@@ -22,10 +22,13 @@ public:
     /// nothing).
     template <class T>
     auto GetContext() {
-        if constexpr (std::is_polymorphic_v<T>)
-            return Boxed::TryGet<T*>(GetContextMatching(&Holds<T*>)).value_or(nullptr);
-        else
-            return Boxed::TryGet<T>(GetContextMatching(&Holds<T>));
+        if constexpr (std::is_polymorphic_v<T>) {
+            const std::any* found = GetContextMatching(&Holds<T*>);
+            return found ? Boxed::TryGet<T*>(*found).value_or(nullptr) : nullptr;
+        } else {
+            const std::any* found = GetContextMatching(&Holds<T>);
+            return found ? Boxed::TryGet<T>(*found) : decltype(Boxed::TryGet<T>(*found)){};
+        }
     }
     virtual bool IsInContext(const std::any& value) = 0;
     /// Makes `value` the context.
@@ -36,8 +39,9 @@ public:
 protected:
     using Match = bool (*)(const std::any& value);
     /// The untyped core of `GetContext`: the context (or what stands in for it) when it `matches`,
-    /// else none.
-    virtual std::any GetContextMatching(Match matches) = 0;
+    /// else null. The value is the holder's and lasts until its context changes or is read again,
+    /// so that reading a selection every frame copies nothing.
+    virtual const std::any* GetContextMatching(Match matches) = 0;
 
 private:
     template <class T>

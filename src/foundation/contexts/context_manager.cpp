@@ -44,14 +44,19 @@ std::any ContextManager::Context() {
     return context_;
 }
 
-std::any ContextManager::GetContextMatching(Match matches) {
-    std::any current = Context();
-    if (matches(current)) return current;
-    if (useDefaultContext) {
-        std::any fallback = defaultContext.Value();
-        if (matches(fallback)) return fallback;
+const std::any* ContextManager::GetContextMatching(Match matches) {
+    // One selected item, the usual case, is tested where it lies.
+    if (context_.size() == 1 && !Boxed::IsNone(context_.front())) {
+        if (matches(context_.front())) return &context_.front();
+    } else {
+        matched_ = Context();
+        if (matches(matched_)) return &matched_;
     }
-    return {};
+    if (useDefaultContext) {
+        matched_ = defaultContext.Value();
+        if (matches(matched_)) return &matched_;
+    }
+    return nullptr;
 }
 
 std::vector<std::any>::iterator ContextManager::Find(const std::any& value) {

@@ -58,7 +58,7 @@ public:
     DynamicValue defaultContext;
 
 protected:
-    std::any GetContextMatching(Match matches) override;
+    const std::any* GetContextMatching(Match matches) override;
 
 private:
     void Changed();
@@ -66,6 +66,7 @@ private:
 
     std::vector<std::any> context_;
     CallbackList onContextChanged_;
+    std::any matched_;  // what GetContextMatching last found, when it is not a stored item
 };
 
 }  // namespace Ostrello

@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "../allocation_counter.h"
 #include "../world_fixture.h"
 #include "render/render_fixture.h"
 
@@ -117,6 +118,28 @@ TEST_F(Drawing, AMeshIsDrawnThroughItsFilter) {
     // The default program tints by vertex colour (white) and reads a white texture: the mesh is white.
     EXPECT_TRUE(Testing::Near(PixelAt(image, 32, 20), Engine::Vector4(1, 1, 1, 1)));
     EXPECT_TRUE(Testing::Near(PixelAt(image, 2, 60), Testing::black));
+}
+
+TEST_F(Drawing, AMeshThatChangesEveryFrameIsDrawnWithoutAllocating) {
+    auto& object = scene_->CreateObject("Ribbon");
+    Engine::Mesh& mesh = object.AddComponent<Engine::MeshFilter>().GetMesh();
+    mesh.vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+    mesh.triangles = {0, 1, 2};
+    mesh.colors.assign(3, Engine::Color::White);
+    mesh.uv.assign(3, Engine::Vector2(0));
+    object.AddComponent<Engine::MeshRenderer>();
+    auto sway = [&](float x) {
+        mesh.vertices[2].x = x;
+        mesh.MarkChanged();
+    };
+    Engine::RenderSystem& system = Engine::RenderSystem::Current();
+    system.DrawFrame();  // the first drawing sizes what drawing keeps
+    sway(0.5f);
+    long before = Testing::Allocations();
+    system.DrawFrame();
+    EXPECT_EQ(Testing::Allocations() - before, 0);
+    sway(-0.9f);
+    EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 4, 47), Engine::Vector4(1, 1, 1, 1)));  // the new shape
 }
 
 TEST_F(Drawing, AMeshDrawnForOneFrameShowsInThatFrameAloneAndOnlyOnSeenLayers) {
