@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/sprite_atlas.h"
 #include "engine/graphics/texture_2d.h"
 #include "engine/render/font_face.h"
 #include "engine/scene/world.h"
@@ -34,6 +35,19 @@ const Texture* GraphicsContext::Lightmap(int index) {
     if (index < 0 || index >= static_cast<int>(lightmaps.size())) return nullptr;
     Texture2D* color = lightmaps[static_cast<std::size_t>(index)].color.Get();
     return color ? color->GpuTexture() : nullptr;
+}
+
+SpriteAtlas* GraphicsContext::Atlas() {
+    if (!device) return nullptr;
+    if (!atlas_ || &atlas_->Device() != device) {
+        atlas_ = std::make_unique<SpriteAtlas>(*device);
+        atlasArtGeneration_ = artGeneration;
+    }
+    if (atlasArtGeneration_ != artGeneration) {
+        atlas_->Clear();
+        atlasArtGeneration_ = artGeneration;
+    }
+    return atlas_.get();
 }
 
 FontFace* GraphicsContext::Font(bool bold, float pixelSize) {

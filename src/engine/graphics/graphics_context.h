@@ -12,6 +12,7 @@ namespace Engine {
 class FontFace;
 class GraphicsDevice;
 class Material;
+class SpriteAtlas;
 class Texture;
 class Texture2D;
 
@@ -48,8 +49,13 @@ struct GraphicsContext {
     /// The game's typeface at a pixel size near `pixelSize` (rounded to a few steps, so that a small
     /// change of scale reuses a face); null without a device or the font.
     FontFace* Font(bool bold, float pixelSize);
+    /// The pages that sprites' pictures are packed onto, emptied whenever the art is drawn again;
+    /// null without a device.
+    SpriteAtlas* Atlas();
 
 private:
+    std::unique_ptr<SpriteAtlas> atlas_;
+    int atlasArtGeneration_ = 0;
     std::unique_ptr<Material> defaultMaterial_;
     std::unordered_map<int, std::unique_ptr<FontFace>> fonts_;
 };

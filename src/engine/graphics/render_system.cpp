@@ -9,6 +9,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_atlas.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/mesh_buffer.h"
 #include "engine/render/render_target.h"
@@ -183,6 +184,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
     --drawDepth_;
     context.globals.Set("viewProjection", camera.ViewProjection());
+    if (SpriteAtlas* atlas = context.Atlas()) atlas->Flush();
     device->Submit(queue_, context.globals);
 
     if (post && intermediate) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_atlas.h"
 #include "engine/render/vertex.h"
 #include "engine/scene/transform.h"
 
@@ -50,14 +51,20 @@ Bounds SpriteRenderer::GetBounds() {
 void SpriteRenderer::Draw(DrawContext& context) {
     Sprite* picture = sprite.Get();
     if (!picture) return;
-    const Texture* texture = picture->Source().GpuTexture();
-    if (!texture) return;
     DrawState state = BaseState(context);
+    Vector4 uv = picture->SourceUv();
+    // With the plain sprite program the picture is read from the atlas, so that neighbouring
+    // sprites of different pictures share a draw call; other programs may read the coordinates
+    // for their own ends, so they get the picture's own texture.
+    std::optional<AtlasPlacement> placed;
+    if (!state.program) placed = picture->Source().AtlasPlace();
+    const Texture* texture = placed ? placed->page : picture->Source().GpuTexture();
+    if (!texture) return;
+    if (placed) uv = placed->Map(uv);
     const PropertyTable* block = Block();
     drawBlock_.Set("mainTexture", texture);
     state.block = block;
 
-    Vector4 uv = picture->SourceUv();
     if (flipX) std::swap(uv.x, uv.z);
     if (flipY) std::swap(uv.y, uv.w);
     std::uint32_t packed = PackColor({color.r, color.g, color.b, color.a});

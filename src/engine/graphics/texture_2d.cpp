@@ -94,6 +94,34 @@ Color Texture2D::GetPixel(int x, int y) {
     return {pixel.r, pixel.g, pixel.b, pixel.a};
 }
 
+std::optional<AtlasPlacement> Texture2D::AtlasPlace() {
+    if (bytes_.empty() || wrapMode != TextureWrap::Clamp || filterMode != TextureFilter::Linear || !mipmaps)
+        return std::nullopt;
+    GraphicsContext& context = GraphicsContext::Current();
+    SpriteAtlas* atlas = context.Atlas();
+    if (!atlas) return std::nullopt;
+    if (placedGeneration_ == atlas->Generation()) return placed_;
+    placedGeneration_ = atlas->Generation();
+    placed_.reset();
+    std::optional<Image> image;
+    if (vector_) {
+        Vector2Int pixels = VectorPixels(context);
+        if (pixels.x > SpriteAtlas::LargestSide || pixels.y > SpriteAtlas::LargestSide) return std::nullopt;
+        image = RasteriseSvg(Bytes(bytes_), ContentPath(), pixels);
+    } else {
+        image = DecodePicture(Bytes(bytes_), ContentPath());
+    }
+    // A picture that does not load keeps its own texture, which shows the placeholder.
+    if (image) placed_ = atlas->Place(*image);
+    return placed_;
+}
+
+Vector2Int Texture2D::VectorPixels(const GraphicsContext& context) const {
+    float scale = context.artScale * context.textureScale;
+    return {std::max(1, static_cast<int>(std::lround(size_.x * scale))),
+            std::max(1, static_cast<int>(std::lround(size_.y * scale)))};
+}
+
 const Texture* Texture2D::GpuTexture() {
     GraphicsContext& context = GraphicsContext::Current();
     if (!context.device) return nullptr;
@@ -103,11 +131,8 @@ const Texture* Texture2D::GpuTexture() {
     options.filter = filterMode;
     options.mipmaps = mipmaps;
     if (vector_) {
-        float scale = context.artScale * context.textureScale;
-        Vector2Int pixels(std::max(1, static_cast<int>(std::lround(size_.x * scale))),
-                          std::max(1, static_cast<int>(std::lround(size_.y * scale))));
         texture_ = std::make_unique<Texture>(
-            Texture::FromSvg(*context.device, Bytes(bytes_), ContentPath(), pixels, options));
+            Texture::FromSvg(*context.device, Bytes(bytes_), ContentPath(), VectorPixels(context), options));
         artGeneration_ = context.artGeneration;
     } else {
         texture_ = std::make_unique<Texture>(

@@ -8,10 +8,13 @@
 #include "base/color.h"
 #include "base/maths.h"
 #include "engine/content/asset.h"
+#include "engine/graphics/sprite_atlas.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
+
+struct GraphicsContext;
 
 /// A picture for drawing: PNG or SVG bytes from content, made into a texture when first drawn.
 /// SVG is drawn at its own size in layout units times the art scale, so it stays sharp at any
@@ -29,6 +32,10 @@ public:
     Vector2 Size() const { return size_; }
     /// The texture on the device, made or redrawn as needed; null when nothing can draw.
     virtual const Texture* GpuTexture();
+    /// The picture on a page of the sprite atlas, drawn as its own texture would be; none when it
+    /// keeps a texture of its own: larger than the atlas takes, repeating, not smoothly filtered,
+    /// without mipmaps, not a picture file, or when nothing can draw.
+    std::optional<AtlasPlacement> AtlasPlace();
     /// A pixel of the picture, counted from the bottom left in its own size, wrapping outside it.
     Color GetPixel(int x, int y);
     /// Pixels drawn from the picture at its own size, rows from the top (for the CPU side).
@@ -45,11 +52,16 @@ protected:
     void Load(std::string_view contentPath, std::string_view bytes);
 
 private:
+    /// An SVG picture's size in pixels at the run's art scale.
+    Vector2Int VectorPixels(const GraphicsContext& context) const;
+
     std::string bytes_;
     bool vector_ = false;
     Vector2 size_{1, 1};
     std::unique_ptr<Texture> texture_;
     int artGeneration_ = -1;
+    std::optional<AtlasPlacement> placed_;
+    int placedGeneration_ = 0;  // the atlas's generation when placed_ was worked out
     std::optional<Image> pixels_;
 };
 

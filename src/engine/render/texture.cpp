@@ -151,7 +151,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     return *this;
 }
 
-void Texture::Update(Vector2Int position, const Image& image) {
+void Texture::Update(Vector2Int position, const Image& image, bool rebuildMipmaps) {
     if (position.x < 0 || position.y < 0 || position.x + image.width > size_.x ||
         position.y + image.height > size_.y)
         throw std::out_of_range("Texture::Update: the rectangle is outside " + name_);
@@ -160,7 +160,7 @@ void Texture::Update(Vector2Int position, const Image& image) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, image.width, image.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, rgba.pixels.data());
-    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options_.mipmaps && rebuildMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (pixels_) {
         for (int y = 0; y < image.height; ++y)
             std::copy_n(rgba.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4,
@@ -168,6 +168,12 @@ void Texture::Update(Vector2Int position, const Image& image) {
                         pixels_->pixels.begin() +
                             (static_cast<std::ptrdiff_t>(position.y + y) * size_.x + position.x) * 4);
     }
+}
+
+void Texture::RebuildMipmaps() {
+    if (!options_.mipmaps) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 Vector4 Texture::Texel(int x, int y) const {

@@ -42,8 +42,10 @@ public:
     Texture& operator=(Texture&& other) noexcept;
 
     /// Replaces a rectangle of pixels (`image`'s size at `position`, from the top-left); the kept copy
-    /// follows and mipmaps are rebuilt.
-    void Update(Vector2Int position, const Image& image);
+    /// follows and mipmaps are rebuilt, unless the caller does that later for several updates.
+    void Update(Vector2Int position, const Image& image, bool rebuildMipmaps = true);
+    /// Makes the mipmaps again from the full-size pixels; nothing without mipmaps.
+    void RebuildMipmaps();
 
     /// The texel at (x, y) from the top-left, as 0..1 channels, from the kept copy. Coordinates
     /// outside the texture, negative ones too, follow the wrap mode. Throws when no copy was kept.

@@ -93,6 +93,73 @@ TEST_F(Drawing, ASpriteIsDrawnWhereTheCameraSeesIt) {
     EXPECT_TRUE(Testing::Near(PixelAt(image, 12, 32), Testing::black));
 }
 
+// A picture with detail in every direction, so that a filtering difference would show.
+std::string PatternSvg(const char* fill) {
+    return std::string(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">)"
+               R"(<rect width="100" height="60" fill="#204080"/><circle cx="30" cy="25" r="22" fill=")") +
+           fill + R"("/><path d="M0 60 L100 0 L100 20 Z" fill="#f0e0a0" fill-opacity="0.6"/></svg>)";
+}
+
+TEST_F(Drawing, SpritesOfDifferentPicturesShareADrawCallAndLookAsTheirOwnTexturesDo) {
+    // The same program as the built-in one: a sprite drawn with it keeps its picture's own texture.
+    auto own = Engine::Shader::FromBytes("shaders/own.glsl", R"(
+--- vertex sprite
+--- fragment
+uniform sampler2D mainTexture;
+in vec4 vertexColor;
+in vec2 uv;
+out vec4 fragment;
+void main() { fragment = texture(mainTexture, uv) * vertexColor; }
+)");
+    Engine::Material separate;
+    separate.shader = own.get();
+    auto red = Engine::Sprite::FromBytes("art/red.svg", PatternSvg("#e04020"));
+    auto green = Engine::Sprite::FromBytes("art/green.svg", PatternSvg("#40c060"));
+    green->pivot = {0.3f, 0.6f};
+    auto& left = AddSprite("Left", *red);
+    auto& right = AddSprite("Right", *green);
+    right.flipX = true;
+    struct Case {
+        const char* what;
+        float scale;    // 1.5625: one texel a pixel; less reduces, more enlarges
+        int tolerance;  // in levels of a channel
+    };
+    // Reduced, a picture reads mipmaps, and the atlas's, made from the page, round a little
+    // differently from its own.
+    for (const Case& c :
+         {Case{"as drawn", 1.5625f, 0}, Case{"enlarged", 2.3f, 0}, Case{"reduced", 0.9f, 12}}) {
+        left.GetTransform().SetLocalScale({c.scale, c.scale, 1});
+        right.GetTransform().SetLocalScale({c.scale, c.scale, 1});
+        left.GetTransform().SetPosition({-0.45f, 0.2f, 0});
+        right.GetTransform().SetPosition({0.4f, -0.3f, 0});
+        left.SetSharedMaterial(nullptr);
+        right.SetSharedMaterial(nullptr);
+        Engine::Image together = Draw();
+        EXPECT_EQ(Engine::RenderSystem::Current().DrawCallsLastFrame(), 1) << c.what;
+        left.SetSharedMaterial(&separate);
+        right.SetSharedMaterial(&separate);
+        Engine::Image apart = Draw();
+        EXPECT_EQ(Engine::RenderSystem::Current().DrawCallsLastFrame(), 2) << c.what;
+        int worst = 0;
+        for (std::size_t i = 0; i < together.pixels.size(); ++i)
+            worst = std::max(worst, std::abs(together.pixels[i] - apart.pixels[i]));
+        EXPECT_LE(worst, c.tolerance) << c.what;
+        int reddish = 0;
+        for (std::size_t i = 0; i < together.pixels.size(); i += 4) reddish += together.pixels[i] > 180;
+        EXPECT_GT(reddish, 50) << c.what;  // the red circle is there
+    }
+    // A picture that repeats, or one larger than the atlas takes, keeps its own texture.
+    red->wrapMode = Engine::TextureWrap::Repeat;
+    EXPECT_FALSE(red->AtlasPlace());
+    auto wide = Engine::Sprite::FromBytes(
+        "art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="10"></svg>)");
+    Engine::GraphicsContext::Current().artScale = 2;
+    ++Engine::GraphicsContext::Current().artGeneration;
+    EXPECT_FALSE(wide->AtlasPlace());
+    EXPECT_TRUE(green->AtlasPlace());  // placed again at the new scale
+}
+
 TEST_F(Drawing, SortingOrderDecidesWhatIsOnTopAndCullingHidesLayers) {
     auto red = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
     auto blue = Engine::Sprite::FromBytes("art/blue.svg", SquareSvg("#0000ff"));
