@@ -29,9 +29,13 @@
 #include "engine/scene/cloner.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "foundation/application/persistent_data.h"
 #include "garden/model/tree_data.h"
 #include "garden/tree/growth_controller.h"
 #include "garden/tree/tree_controller.h"
+#include "platform/clock.h"
+#include "platform/preference_store.h"
+#include "platform/temporary_folder.h"
 #include "support/sheet_image.h"
 #include "support/sheet_tool.h"
 
@@ -96,6 +100,9 @@ public:
         Engine::SceneObject* species = library_.Template(path);
         if (!species) return nullptr;
         Engine::SceneObject& copy = Engine::Instantiate(*species, {0, 0, 0}, {});
+        // The sheet shows the animal alone, without the prompt to photograph it.
+        if (auto* controller = copy.GetComponent<AnimalController>())
+            if (Engine::SceneObject* prompt = controller->photoPromptObject.Get()) prompt->SetActive(false);
         if (auto* machine = copy.GetComponent<Ostrello::UtilityMachine>()) machine->SetEnabled(false);
         if (auto* movement = copy.GetComponent<BaseAnimalMovement>()) movement->SetEnabled(false);
         return &copy;
@@ -130,8 +137,14 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Visitors read whether their species is unlocked from the store as they are made; the store
+    // outlives the world, which may still write to it as it ends.
+    Testing::TemporaryFolder folder;
+    Engine::ManualClock clock{{Engine::TimeSpan::TicksPerSecond * 1'000'000, Engine::DateTimeKind::Utc}};
+    Engine::PreferenceStore store(folder.Path(), clock);
     Testing::SheetTool tool;
     if (!tool.Start(argc, argv, {Cell, Cell}, 1.5f)) return argc < 2 ? 2 : 1;
+    Ostrello::PersistentData::UseStore(&store);
     Engine::World* world = tool.world.get();
     Engine::ContentLibrary* library = tool.library.get();
     Sheet sheet(*world, *library);
