@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -83,10 +82,8 @@ int main(int argc, char** argv) {
             app.SetScreenSize(window->DrawableSize());
             app.Frame(now - last);
             last = now;
-            double frameSeconds = 1.0 / std::max(1, screen.targetFrameRate);
-            double spent = clock.RealSeconds() - now;
-            if (spent < frameSeconds)
-                std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds - spent));
+            const double wait = screen.FrameWait(now, clock.RealSeconds());
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
         app.Quit();
         return 0;

@@ -3,12 +3,29 @@
 #include <cstdlib>
 
 #include "engine/render/graphics_device.h"
+#include "engine/window/screen.h"
 #include "engine/window/window.h"
 
 namespace {
 
 using Engine::ScreenOrientation;
 using Engine::Vector2Int;
+
+// The loop sleeps out what is left of a frame at the target rate, and not at all once a frame has
+// taken longer than that.
+TEST(WindowTest, TheLoopSleepsOutTheRestOfAFrameAtTheTargetRate) {
+    struct Row {
+        int rate;
+        double spent;
+        double wait;
+    };
+    for (Row row : {Row{30, 0.010, 1.0 / 30 - 0.010}, Row{60, 0.0, 1.0 / 60}, Row{60, 0.020, 0},
+                    Row{0, 0.5, 0.5}, Row{-5, 0.25, 0.75}}) {
+        Engine::ScreenState screen;
+        screen.targetFrameRate = row.rate;
+        EXPECT_NEAR(screen.FrameWait(100, 100 + row.spent), row.wait, 1e-9) << row.rate << " " << row.spent;
+    }
+}
 
 TEST(WindowTest, OrientationRequestsReshapeTheWindowAndAnySizeDraws) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

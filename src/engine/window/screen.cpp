@@ -1,6 +1,17 @@
 #include "engine/window/screen.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
+
+namespace Engine {
+
+double ScreenState::FrameWait(double frameStart, double now) const {
+    const double frameSeconds = 1.0 / std::max(1, targetFrameRate);
+    return std::max(0.0, frameSeconds - (now - frameStart));
+}
+
+}  // namespace Engine
 
 namespace Engine::Screen {
 

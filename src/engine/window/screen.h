@@ -34,6 +34,11 @@ struct ScreenState {
     int sleepTimeout = -2;  // -1: never sleep; -2: the system's setting
     /// Called with the requested orientation, so that the window can take that shape.
     std::function<void(ScreenOrientation)> onOrientationRequested;
+
+    /// How long the loop sleeps after a frame that began at `frameStart` and ended at `now` (seconds
+    /// of real time), so that frames keep to `targetFrameRate`: never less than nothing, and a rate
+    /// below 1 counts as 1.
+    double FrameWait(double frameStart, double now) const;
 };
 
 namespace Screen {
