@@ -27,7 +27,7 @@ TEST(WindowTest, TheLoopSleepsOutTheRestOfAFrameAtTheTargetRate) {
     }
 }
 
-TEST(WindowTest, OrientationRequestsReshapeTheWindowAndAnySizeDraws) {
+TEST(WindowTest, OrientationRequestsReshapeTheWindow) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::unique_ptr<Engine::Window> window =
         Engine::Window::Open({.size = Vector2Int(270, 480), .visible = false});
@@ -47,10 +47,15 @@ TEST(WindowTest, OrientationRequestsReshapeTheWindowAndAnySizeDraws) {
         window->SetOrientation(c.asked);
         EXPECT_EQ(size(), c.shape) << static_cast<int>(c.asked);
     }
-    window.reset();
+}
 
-    // The smallest window still has somewhere to draw.
-    window = Engine::Window::Open({.size = Vector2Int(1, 1), .visible = false});
+// The smallest window still has somewhere to draw. A test of its own, so that each process opens
+// one window: the software driver, unloaded with a window and loaded again, leaks out of sight of
+// the leak checker's list of libraries.
+TEST(WindowTest, TheSmallestWindowStillHasSomewhereToDraw) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::unique_ptr<Engine::Window> window =
+        Engine::Window::Open({.size = Vector2Int(1, 1), .visible = false});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->DrawableSize(), Vector2Int(1, 1));
 }
