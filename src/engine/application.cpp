@@ -150,6 +150,7 @@ CloudClient* Application::Cloud() {
 }
 
 bool Application::AwaitsNetwork() const { return cloud_ && cloud_->AwaitsNetwork(); }
+bool Application::AwaitsPhotos() const { return gallery_ && gallery_->Saving(); }
 
 void Application::Frame(double seconds) {
     http_->Poll();

@@ -90,6 +90,8 @@ public:
     CloudClient* Cloud();
     /// Whether the backend's answers are on their way over the network, which takes real time.
     bool AwaitsNetwork() const;
+    /// Whether photos asked for are still being written on the gallery's thread.
+    bool AwaitsPhotos() const;
     Folders& GetFolders() { return folders_; }
     const Clock& GetClock() const { return *clock_; }
 

@@ -53,6 +53,9 @@ public:
     /// never runs); `done` is false while it runs. An unknown id is done with an error.
     GallerySaveResult Poll(GallerySaveId id);
 
+    /// Whether a photo asked for is still being encoded or written, as far as the last `Poll` knows.
+    bool Saving() const { return live_.size() > ended_.size(); }
+
     /// Opens the album's folder, made if need be, in the file viewer without waiting for it.
     bool OpenAlbum(const std::string& album);
 

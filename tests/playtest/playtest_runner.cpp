@@ -138,8 +138,10 @@ void Runner::Frames(double seconds) {
     long frames = std::max(1L, std::lround(seconds / FrameSeconds));
     for (long i = 0; i < frames; ++i) {
         // The manual clock runs ahead of real time, except while the backend's answers are on their
-        // way over the network: then each frame lasts as long as it says, so they can arrive.
-        if (app_->AwaitsNetwork()) std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+        // way over the network or photos are being written: then each frame lasts as long as it
+        // says, so they can arrive.
+        if (app_->AwaitsNetwork() || app_->AwaitsPhotos())
+            std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
         clock_.Advance(FrameSeconds);
         app_->Frame(FrameSeconds);
     }
