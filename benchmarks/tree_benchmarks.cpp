@@ -15,6 +15,7 @@
 #include "garden/registration.h"
 #include "garden/tree/tree_controller.h"
 #include "platform/clock.h"
+#include "services/registration.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ public:
     explicit BenchTree(int passes) : clock_({0, Engine::DateTimeKind::Utc}) {
         Engine::RegisterEngineTypes();
         Ostrello::RegisterFoundationTypes();
+        Ostrello::RegisterServicesTypes();
         RegisterGardenTypes();
         world_ = std::make_unique<Engine::World>(clock_);
         Engine::Scene& scene = world_->CreateScene("Bench");
