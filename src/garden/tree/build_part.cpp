@@ -18,7 +18,9 @@ BuildPart::BuildPart(TreePart& description, TreeData& tree, BuildPart* parentPar
       defaultRotation(angle),
       data(&description),
       direction_(direction) {
-    if (parent) parent->connections.Add(this);
+    if (!parent) return;
+    startDistance = parent->startDistance + 1;
+    parent->connections.Add(this);
 }
 
 std::vector<BuildPart*> BuildPart::Subtree() {
@@ -38,11 +40,13 @@ std::vector<BuildPart*> BuildPart::Subtree() {
 void BuildPart::Initialize(TreeData& tree) { InitializeInOrder(tree, Subtree()); }
 
 void BuildPart::InitializeInOrder(TreeData& tree, std::span<BuildPart* const> parts) {
-    // Sizes and shape: children before their parent.
-    for (BuildPart* part : parts) part->startDistance = part->parent ? part->parent->startDistance + 1 : 0;
+    // Sizes and shape: children before their parent. Each walk over a large tree goes out to memory,
+    // so the shape and the order of the children, which both need only the sizes, share one.
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->CalculateSize();
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->CalculateShape(endDistance);
-    for (BuildPart* part : parts) part->SortConnections();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        (*part)->CalculateShape(endDistance);
+        (*part)->SortConnections();
+    }
 
     // The growth order: each level walks the graph `branchIterations` times; the parts that a walk
     // collects start their subtrees with the same index as the walk's next part.

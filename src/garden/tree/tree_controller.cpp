@@ -202,16 +202,6 @@ void TreeController::Generate() {
         Engine::Log::Error("{} ({}): {}", GetSceneObject().name, data->name, error.what());
         return;
     }
-    for (BuildPart* part : tree) {
-        if (BuildBranch* branch = part->AsBranch()) {
-            branches.push_back(branch);
-        } else {
-            auto* leaf = static_cast<BuildLeaf*>(part);
-            if (leaf->KeyMatches("Leaf")) leaves.push_back(leaf);
-            if (leaf->KeyMatches("Flower")) flowers.push_back(leaf);
-            if (leaf->KeyMatches("Fruit")) fruits.push_back(leaf);
-        }
-    }
     FindBones();
     for (const auto& system : leafParticleSystems)
         if (system) system->SaveSystem();
@@ -242,6 +232,7 @@ void TreeController::Build(TreeData& seed) {
         TreeBranch* branch = nullptr;
         TreeLeaf* leaf = nullptr;
         LeafParticleSystem* system = nullptr;
+        std::vector<BuildLeaf*>* kind = nullptr;  // the leaves, flowers or fruits, by the part's key
     };
     std::array<Binding, 256> bindings{};
     for (const auto& [key, part] : seed.partsDictionary)
@@ -296,8 +287,10 @@ void TreeController::Build(TreeData& seed) {
         }
         tree.push_back(&part);
     };
+    branches.reserve(segments);
     root = &branchStore_.Make(*rootPart, seed, nullptr, position, Up, 0.0f);
     made(*root);
+    branches.push_back(root);
     BuildPart* current = root;
     struct SavedTransform {
         BuildPart* part;
@@ -367,8 +360,11 @@ void TreeController::Build(TreeData& seed) {
                 heading = heading * Engine::Rotation::AngleAxis(bend, Back);
                 float length = seed.GetSize(*part);
                 position += (heading * Up) * length;
-                current = &branchStore_.Make(*part, seed, current, position, heading * Up, headingAngle());
-                made(*current);
+                BuildBranch& branch =
+                    branchStore_.Make(*part, seed, current, position, heading * Up, headingAngle());
+                made(branch);
+                branches.push_back(&branch);
+                current = &branch;
                 break;
             }
             default: {
@@ -381,6 +377,11 @@ void TreeController::Build(TreeData& seed) {
                     binding.system = GetLeafParticleSystem(binding.leaf->key);
                     if (!binding.system)
                         throw TreeContentError("no leaf particle system shows '" + binding.leaf->key + "'");
+                    const std::string& kind = binding.leaf->key;
+                    binding.kind = kind == "Leaf"     ? &leaves
+                                   : kind == "Flower" ? &flowers
+                                   : kind == "Fruit"  ? &fruits
+                                                      : nullptr;
                 }
                 TreeLeaf* part = binding.leaf;
                 float scale = seed.GetSize(*part);
@@ -388,6 +389,7 @@ void TreeController::Build(TreeData& seed) {
                     leafStore_.Make(*part, seed, current, position, heading * Up, headingAngle(), scale,
                                     Engine::Vector3(leafTargetCenter, 0));
                 made(leaf);
+                if (binding.kind) binding.kind->push_back(&leaf);
                 binding.system->AddLeaf(leaf);
                 break;
             }
