@@ -8,17 +8,27 @@
 
 #include "base/string_hash.h"
 #include "engine/content/content_library.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_context.h"
+#include "engine/graphics/render_system.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/registration.h"
+#include "engine/render/graphics_device.h"
 #include "engine/scene/cloner.h"
+#include "engine/scene/transform.h"
 #include "engine/world_fixture.h"
 #include "foundation/registration.h"
 #include "garden/economy/input_upgrade.h"
 #include "garden/economy/tree_upgrade.h"
 #include "garden/model/tree_data.h"
 #include "garden/registration.h"
+#include "garden/tree/growth_controller.h"
+#include "garden/tree/leaf_particle_system.h"
 #include "garden/tree/tree_controller.h"
 #include "interaction/registration.h"
 #include "services/registration.h"
+#include "support/resident_libraries.h"
 #include "support/shipped_content.h"
 
 namespace {
@@ -46,6 +56,7 @@ protected:
 
 public:
     ~ShippedSeeds() override { world_.reset(); }
+    static void TearDownTestSuite() { device_.reset(); }
 
 protected:
     /// A planting of `seed`, fully grown.
@@ -62,9 +73,23 @@ protected:
         return *tree_;
     }
 
+    /// A hidden device on the offscreen driver, made by the first test that draws and kept for the
+    /// suite, as the content's textures go to it and are released after each test's world.
+    static Engine::GraphicsDevice* Device() {
+        if (!device_) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            device_ = Engine::GraphicsDevice::Create({.windowSize = {64, 64}, .visible = false});
+            Testing::KeepLoadedLibrariesResident();
+        }
+        return device_.get();
+    }
+
     Engine::ContentLibrary library_;
     std::unique_ptr<TreeData> data_;
     TreeController* tree_ = nullptr;
+
+private:
+    static inline std::unique_ptr<Engine::GraphicsDevice> device_;
 };
 
 bool Finite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -155,6 +180,38 @@ TEST_P(ShippedSeeds, APlantedSeedOwnsItsEconomyAndTheWholeGraphFits) {
         }
     }
     EXPECT_EQ(log_.Count(Engine::Log::Level::Error), 0);
+}
+
+// However many parts it has, a grown tree is drawn in one call for its ribbon and one for each kind
+// of leaf that it carries.
+TEST_P(ShippedSeeds, AGrownTreeIsOneDrawForItsRibbonAndOneForEachKindOfLeaf) {
+    Engine::GraphicsDevice* device = Device();
+    ASSERT_NE(device, nullptr) << "no OpenGL ES 3 device on the offscreen driver";
+    Engine::GraphicsContext::Current().device = device;
+    Engine::RenderTexture target;
+    target.width = 90;
+    target.height = 160;
+    auto& cameraObject = Create("Camera");
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.targetTexture = &target;
+
+    for (const char* seed : {"1", "2", "3"}) {
+        TreeController& tree = Plant(GetParam(), seed);
+        tree.JumpToGrowth(static_cast<int>(data_->growthOperations.size()) - 1);
+        if (auto* growth = tree.GetComponent<GrowthController>(); growth && growth->seed)
+            growth->seed->SetActive(false);  // a grown tree's seed has gone
+        const GrowOperation& last = *data_->growthOperations.back();
+        cameraObject.GetTransform().SetPosition({0, last.cameraOffset, -10});
+        camera.orthographicSize = last.cameraSize;
+        int kinds = 0;
+        for (const auto& system : tree.leafParticleSystems)
+            kinds += system && system->System().ParticleCount() > 0 ? 1 : 0;
+        ASSERT_GT(tree.tree.size(), 100u) << seed;
+        ASSERT_GE(kinds, 1) << seed;
+        Engine::RenderSystem::Current().DrawFrame();
+        EXPECT_EQ(Engine::RenderSystem::Current().DrawCallsLastFrame(), 1 + kinds) << "planting " << seed;
+    }
+    Engine::GraphicsContext::Current().device = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShippedSeeds, testing::ValuesIn(Seeds));
