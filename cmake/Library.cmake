@@ -10,11 +10,13 @@ endfunction()
 
 # The standard headers, glm and fmt, and above the engine its core headers, are parsed once per
 # library rather than once per file: most of a small component's compile time is those headers.
+# Test programs add the test framework's headers (EXTRA), and the engine's when they test above it.
 function(ambergrove_precompile target)
+    cmake_parse_arguments(ARG "WITH_ENGINE" "" "EXTRA" ${ARGN})
     set(headers <algorithm> <cstdint> <functional> <memory> <optional> <span> <string> <string_view>
-        <unordered_map> <utility> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <fmt/format.h>)
+        <unordered_map> <utility> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <fmt/format.h> ${ARG_EXTRA})
     get_target_property(links ${target} LINK_LIBRARIES)
-    if(NOT target STREQUAL "ambergrove_engine" AND "ambergrove_engine" IN_LIST links)
+    if(ARG_WITH_ENGINE OR (NOT target STREQUAL "ambergrove_engine" AND "ambergrove_engine" IN_LIST links))
         list(APPEND headers "${PROJECT_SOURCE_DIR}/src/engine/scene/component.h"
             "${PROJECT_SOURCE_DIR}/src/engine/scene/world.h")
     endif()
@@ -41,6 +43,17 @@ function(ambergrove_tests label)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} ambergrove_test_support GTest::gtest GTest::gmock
         ambergrove_warnings)
+    # In the optimised build the test programs' own code is optimised less and carries only line
+    # tables: it is half of the build's compile time, and what it tests keeps full optimisation and
+    # debug information.
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+    # The tests of the libraries below the engine do not see its headers.
+    set(with_engine WITH_ENGINE)
+    list(GET ARG_DEPENDS 0 tested)
+    if(tested MATCHES "^ambergrove_(base|platform|cloud|render)$")
+        set(with_engine "")
+    endif()
+    ambergrove_precompile(${target} ${with_engine} EXTRA <gtest/gtest.h> <gmock/gmock.h>)
     # Test properties lose list separators on their way through discovery, so the labels are set by
     # a script that ctest runs after it has read the discovered tests.
     gtest_discover_tests(${target} TEST_LIST ${target}_tests DISCOVERY_TIMEOUT 60)

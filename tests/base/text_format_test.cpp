@@ -12,7 +12,9 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
-// Every plain form is replaced, so that each pair of new and delete meets the same allocator.
+// Every plain form is replaced, so that each pair of new and delete meets the same allocator. The
+// compiler, seeing through the replacement, takes the free of what it allocates for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
     return std::malloc(size == 0 ? 1 : size);

@@ -22,6 +22,8 @@ thread_local long allocations = 0;  // on this thread, so the writer's own work 
 
 }  // namespace
 
+// The compiler, seeing through the replacement, takes the free of what it allocates for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;

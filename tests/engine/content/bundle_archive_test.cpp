@@ -100,8 +100,9 @@ TEST(BundleArchive, BoundsWhatItUnpacksTo) {
 }
 
 TEST(BundleArchive, ACorruptArchiveFailsAndNeverCrashes) {
-    std::string good =
-        Testing::BuildBundle("garden", 1, {}, {{"assets/tree.yaml", std::string(5000, 'a') + "b"}});
+    std::string tree(5001, 'a');
+    tree.back() = 'b';
+    std::string good = Testing::BuildBundle("garden", 1, {}, {{"assets/tree.yaml", tree}});
     EXPECT_NE(OpenError("PK\x03\x04 this is not really a zip"), "");
     EXPECT_NE(OpenError(Testing::BuildZip({{"assets/tree.yaml", "a: 1"}})), "") << "no bundle.json";
     EXPECT_NE(OpenError(Testing::BuildZip({{"bundle.json", "{\"name\": 3}"}})), "");
@@ -122,7 +123,7 @@ TEST(BundleArchive, ACorruptArchiveFailsAndNeverCrashes) {
                     try {
                         std::string data = bundle.Read(entry);
                         if (entry == "assets/tree.yaml") {
-                            EXPECT_EQ(data, std::string(5000, 'a') + "b") << "at " << at;
+                            EXPECT_EQ(data, tree) << "at " << at;
                         }
                     } catch (const BundleError&) {
                     }
