@@ -98,6 +98,19 @@ TEST_F(PartGraph, AWalkFollowsTheLongestSubtreeAndACollectedForkGrowsItsOtherSid
     EXPECT_FLOAT_EQ(tree.tree[2]->growthOffset, 0.8f);
 }
 
+TEST_F(PartGraph, WithoutLevelsTheGrowthOrderIsDepthFirstWithTheLongestSubtreeFirst) {
+    TreeController& tree = Grow("F[+F]FF");
+    const std::vector<int> expected = {0, 1, 4, 2, 3};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(tree.tree[i]->TreeIndex(), expected[i]) << i;
+    // Numbering again from the root gives only the parts without an index the next ones.
+    tree.tree[2]->SetTreeIndex(-1);
+    int next = 7;
+    tree.root->CalculateIndex(next);
+    EXPECT_EQ(tree.tree[2]->TreeIndex(), 7);
+    EXPECT_EQ(next, 8);
+    EXPECT_EQ(tree.tree[3]->TreeIndex(), 2);
+}
+
 TEST_F(PartGraph, LeavesStartLaterAndShowByTheirIndex) {
     TreeLeaf& leaf = Bind<TreeLeaf>(u'L');
     leaf.growthOffset = 0.9f;

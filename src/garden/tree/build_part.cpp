@@ -40,12 +40,13 @@ std::vector<BuildPart*> BuildPart::Subtree() {
 void BuildPart::Initialize(TreeData& tree) { InitializeInOrder(tree, Subtree()); }
 
 void BuildPart::InitializeInOrder(TreeData& tree, std::span<BuildPart* const> parts) {
-    // Sizes and shape: children before their parent. Each walk over a large tree goes out to memory,
-    // so the shape and the order of the children, which both need only the sizes, share one.
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->CalculateSize();
+    // Each walk over a large tree goes out to memory, so the work shares as few walks as its order
+    // allows. Sizes and the order of the children: children before their parent.
+    int unindexed = 0;
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-        (*part)->CalculateShape(endDistance);
+        (*part)->CalculateSize();
         (*part)->SortConnections();
+        unindexed += (*part)->treeIndex_ == -1 ? 1 : 0;
     }
 
     // The growth order: each level walks the graph `branchIterations` times; the parts that a walk
@@ -56,10 +57,13 @@ void BuildPart::InitializeInOrder(TreeData& tree, std::span<BuildPart* const> pa
     for (const auto& op : tree.growthOperations) {
         if (!op) continue;
         for (int i = 0; i < op->branchIterations; ++i) {
+            int before = next;
             TreeSortCalculateIndex(&collected, next, op->endDistanceOverride, tree);
+            unindexed -= next - before;
             for (BuildPart* part : collected) {
                 int group = next;
                 part->TreeSortCalculateIndex(nullptr, group, -1, tree);
+                unindexed -= group - next;
                 highestGroup = std::max(highestGroup, group);
                 part->collected_ = false;
             }
@@ -70,11 +74,24 @@ void BuildPart::InitializeInOrder(TreeData& tree, std::span<BuildPart* const> pa
             for (BuildPart* part : parts) part->ResetIteratorIndex();
     }
     // The highest group ever reached, not the last one: otherwise a part could get an index past
-    // the count, and never grow.
+    // the count, and never grow. The parts still without an index get the next ones, in pre-order.
     next = std::max(next, highestGroup);
-    CalculateIndex(next);
-    float offset = 1.0f / static_cast<float>(std::max(next, 1));
-    for (BuildPart* part : parts) part->CalculateOffset(offset);
+    float offset = 1.0f / static_cast<float>(std::max(next + unindexed, 1));
+
+    // Shape, the remaining indices and the growth offsets, parents first; the root's shape comes
+    // from its first segment's, so it is taken last.
+    std::vector<BuildPart*> stack{this};
+    stack.reserve(64);
+    while (!stack.empty()) {
+        BuildPart* part = stack.back();
+        stack.pop_back();
+        if (part != this) part->CalculateShape(endDistance);
+        if (part->treeIndex_ == -1) part->treeIndex_ = next++;
+        part->CalculateOffset(offset);
+        for (auto child = part->connections.rbegin(); child != part->connections.rend(); ++child)
+            stack.push_back(*child);
+    }
+    CalculateShape(endDistance);
 }
 
 void BuildPart::SetGrowth(float treeGrowth) {
