@@ -26,6 +26,13 @@ endfunction()
 # ambergrove_tests(FOLDER [THREADED] [NAME PART] SOURCES ... DEPENDS ...)
 # One test program per folder of src/, its tests labelled with the folder's name. Tests that run
 # threads go into a program of their own marked THREADED, which the thread sanitizer build runs.
+# In the optimised build the code of the tests and test tools is optimised less and carries only
+# line tables: it is nearly half of the build's compile time, and what it tests keeps full
+# optimisation and debug information.
+function(ambergrove_test_code target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+endfunction()
+
 function(ambergrove_tests label)
     cmake_parse_arguments(ARG "THREADED" "NAME" "SOURCES;DEPENDS" ${ARGN})
     # A folder with several test programs (a library of its own inside it) names each part.
@@ -43,10 +50,7 @@ function(ambergrove_tests label)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} ambergrove_test_support GTest::gtest GTest::gmock
         ambergrove_warnings)
-    # In the optimised build the test programs' own code is optimised less and carries only line
-    # tables: it is half of the build's compile time, and what it tests keeps full optimisation and
-    # debug information.
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+    ambergrove_test_code(${target})
     # The tests of the libraries below the engine do not see its headers.
     set(with_engine WITH_ENGINE)
     list(GET ARG_DEPENDS 0 tested)
