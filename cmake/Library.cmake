@@ -23,6 +23,22 @@ function(ambergrove_precompile target)
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# ambergrove_test_header(NAME LIBRARY [WITH_ENGINE])
+# A precompiled header of the standard, glm, fmt and test framework's headers (and the engine's
+# core with WITH_ENGINE) that every test program of that level shares, so it is built once.
+function(ambergrove_test_header name library)
+    cmake_parse_arguments(ARG "WITH_ENGINE" "" "" ${ARGN})
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${library} GTest::gtest GTest::gmock ambergrove_warnings)
+    ambergrove_test_code(${name})
+    set(with_engine "")
+    if(ARG_WITH_ENGINE)
+        set(with_engine WITH_ENGINE)
+    endif()
+    ambergrove_precompile(${name} ${with_engine} EXTRA <gtest/gtest.h> <gmock/gmock.h>)
+endfunction()
+
 # ambergrove_tests(FOLDER [THREADED] [NAME PART] SOURCES ... DEPENDS ...)
 # One test program per folder of src/, its tests labelled with the folder's name. Tests that run
 # threads go into a program of their own marked THREADED, which the thread sanitizer build runs.
@@ -52,12 +68,12 @@ function(ambergrove_tests label)
         ambergrove_warnings)
     ambergrove_test_code(${target})
     # The tests of the libraries below the engine do not see its headers.
-    set(with_engine WITH_ENGINE)
     list(GET ARG_DEPENDS 0 tested)
     if(tested MATCHES "^ambergrove_(base|platform|cloud|render)$")
-        set(with_engine "")
+        target_precompile_headers(${target} REUSE_FROM ambergrove_test_header_base)
+    else()
+        target_precompile_headers(${target} REUSE_FROM ambergrove_test_header_engine)
     endif()
-    ambergrove_precompile(${target} ${with_engine} EXTRA <gtest/gtest.h> <gmock/gmock.h>)
     # Test properties lose list separators on their way through discovery, so the labels are set by
     # a script that ctest runs after it has read the discovered tests.
     gtest_discover_tests(${target} TEST_LIST ${target}_tests DISCOVERY_TIMEOUT 60)
