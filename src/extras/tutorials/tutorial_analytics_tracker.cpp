@@ -2,9 +2,20 @@
 
 #include "backend/firebase_analytics_event_tracker.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "extras/tutorials/base_tutorial.h"
 #include "extras/tutorials/guided_tutorial_manager.h"
 #include "foundation/application/persistent_data.h"
+
+namespace {
+
+// The game time up to which this run's tutorial time has been added: every tracker of the run adds
+// only what came after it, so no second counts twice.
+struct CountedTime {
+    double until = 0;
+};
+
+}  // namespace
 
 void TutorialAnalyticsTracker::Describe(Engine::TypeBuilder<TutorialAnalyticsTracker>& type) {
     type.Field("tutorialAnalyticsEventTracker", &TutorialAnalyticsTracker::tutorialAnalyticsEventTracker)
@@ -38,6 +49,11 @@ void TutorialAnalyticsTracker::OnDestroyed() {
 }
 
 void TutorialAnalyticsTracker::AddRunTime() {
-    totalTutorialTime += static_cast<float>(Engine::Time::GameTime());
+    double& counted = Engine::World::Current().RunStatic<CountedTime>().until;
+    const double now = Engine::Time::GameTime();
+    if (now > counted) {
+        totalTutorialTime += static_cast<float>(now - counted);
+        counted = now;
+    }
     Ostrello::PersistentData::SetFloat(TutorialTimeKey, totalTutorialTime);
 }

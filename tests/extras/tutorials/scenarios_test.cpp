@@ -717,7 +717,8 @@ TEST_F(Scenarios, TheGardenIntroductionHoldsTheDayAndStartsTheGame) {
 }
 
 // Every key shown and every chain completed is sent; the time spent in the tutorials is added
-// when the home button's step shows and again when the tracker goes before the garden is done.
+// when the home button's step shows and again when the tracker goes before the garden is done, each
+// time only what passed since the last addition.
 TEST_F(Scenarios, TheTrackerSendsEachKeyAndKeepsTheTutorialTime) {
     Ostrello::PersistentData::SetFloat("TutorialTime", 100);
     auto& steps = Create("Steps").AddComponent<Ostrello::FirebaseAnalyticsEventTracker>();
@@ -744,14 +745,25 @@ TEST_F(Scenarios, TheTrackerSendsEachKeyAndKeepsTheTutorialTime) {
     EXPECT_FLOAT_EQ(Ostrello::PersistentData::GetFloat("TutorialTime"), static_cast<float>(100 + now));
     EXPECT_EQ(total.eventName, "Tutorial_Time");
 
+    Step(15);
+    const double later = Engine::Time::GameTime();
+    ASSERT_GT(later, now);
     world_->DestroyImmediate(tracker.GetSceneObject());
-    EXPECT_FLOAT_EQ(Ostrello::PersistentData::GetFloat("TutorialTime"), static_cast<float>(100 + 2 * now));
+    EXPECT_FLOAT_EQ(Ostrello::PersistentData::GetFloat("TutorialTime"), static_cast<float>(100 + later));
     // Once the garden is done, a tracker that goes adds nothing.
     auto& again =
         Scenario<TutorialAnalyticsTracker>([&](TutorialAnalyticsTracker& s) { s.gardenTutorial = &garden; });
     garden.SetTutorialCompleted(true);
+    Step(15);
     world_->DestroyImmediate(again.GetSceneObject());
-    EXPECT_FLOAT_EQ(Ostrello::PersistentData::GetFloat("TutorialTime"), static_cast<float>(100 + 2 * now));
+    EXPECT_FLOAT_EQ(Ostrello::PersistentData::GetFloat("TutorialTime"), static_cast<float>(100 + later));
+    // A later tracker of the same run, before the garden is done, adds only the time since then.
+    garden.SetTutorialCompleted(false);
+    auto& third =
+        Scenario<TutorialAnalyticsTracker>([&](TutorialAnalyticsTracker& s) { s.gardenTutorial = &garden; });
+    const double last = Engine::Time::GameTime();
+    world_->DestroyImmediate(third.GetSceneObject());
+    EXPECT_FLOAT_EQ(Ostrello::PersistentData::GetFloat("TutorialTime"), static_cast<float>(100 + last));
 }
 
 }  // namespace
