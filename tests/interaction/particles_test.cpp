@@ -6,6 +6,7 @@
 #include "interaction_fixture.h"
 
 #include "engine/graphics/mesh.h"
+#include "engine/object/ref.h"
 #include "engine/particles/particle_system.h"
 #include "foundation/keys/key.h"
 #include "interaction/particles/dynamic_particle_system.h"
@@ -14,6 +15,7 @@
 #include "interaction/particles/particle_emitter.h"
 #include "interaction/particles/particle_mesh_renderer.h"
 #include "interaction/particles/particle_pool.h"
+#include "interaction/particles/particle_system_extension.h"
 
 namespace {
 
@@ -159,6 +161,46 @@ TEST_F(KeyedParticles, MeshParticlesNeedEqualListsAndStopAtTheirCapacity) {
     meshes.Emit({5, 0, 0}, Engine::Quaternion(1, 0, 0, 0), &quad);  // beyond the capacity of 2
     EXPECT_EQ(meshes.ParticleCount(), 2);
     EXPECT_EQ(object.GetComponent<Engine::ParticleSystem>()->ParticleCount(), 2);
+}
+
+// A finished effect goes: the check at once, once its particles are gone, and its object after
+// the delay. A kept effect's rate eases towards a target by each frame's time.
+TEST_F(KeyedParticles, AFinishedEffectIsRemovedAndAKeptOnesRateEasesTowardsATarget) {
+    Engine::SceneObject& effect = Create("Effect");
+    effect.SetActive(false);
+    auto& system = effect.AddComponent<Engine::ParticleSystem>();
+    system.main.startLifetime = 0.5f;
+    system.emission.rateOverTime.constant = 0;
+    auto& check = effect.AddComponent<Ostrello::ParticleSystemExtension>();
+    check.destroyDelay = 1;
+    effect.SetActive(true);
+    system.Emit(3);
+    const Engine::Ref<Engine::SceneObject> object(&effect);
+    const Engine::Ref<Ostrello::ParticleSystemExtension> checking(&check);
+    Step(12);  // 0.4 seconds: the particles live on
+    EXPECT_TRUE(checking);
+    Step(24);  // past the next interval, with the particles gone
+    EXPECT_FALSE(checking);
+    EXPECT_TRUE(object) << "the object waits for the delay";
+    Step(33);
+    EXPECT_FALSE(object);
+
+    Engine::SceneObject& smoke = Create("Smoke");
+    smoke.SetActive(false);
+    auto& smokeSystem = smoke.AddComponent<Engine::ParticleSystem>();
+    smokeSystem.main.startLifetime = 0.1f;
+    auto& rate = smokeSystem.emission.rateOverTime;
+    rate.constant = 10;
+    auto& kept = smoke.AddComponent<Ostrello::ParticleSystemExtension>();
+    kept.destroyWhenEmpty = false;
+    smoke.SetActive(true);
+    Step();
+    kept.LerpEmissionRate(40);
+    EXPECT_FLOAT_EQ(rate.constant, 11) << "a thirtieth of the way";
+    rate.constant = 0;
+    Step(60);
+    EXPECT_EQ(smokeSystem.ParticleCount(), 0);
+    EXPECT_TRUE(smoke.GetComponent<Ostrello::ParticleSystemExtension>()) << "kept though empty";
 }
 
 }  // namespace

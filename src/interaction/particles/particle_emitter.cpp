@@ -6,10 +6,6 @@
 
 namespace Ostrello {
 
-void SetEmissionRate(Engine::ParticleSystem& system, float rate) {
-    system.emission.rateOverTime.constant = rate;
-}
-
 void ParticleEmitter::Describe(Engine::TypeBuilder<ParticleEmitter>& type) {
     type.Field("enableStartsSystem", &ParticleEmitter::enableStartsSystem);
     type.Field("emissionRate", &ParticleEmitter::emissionRate);

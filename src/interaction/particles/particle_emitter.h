@@ -29,7 +29,4 @@ protected:
     Engine::ParticleValue emissionCurve;
 };
 
-/// Sets the maximum constant of the system's rate over time, keeping the curve's mode.
-void SetEmissionRate(Engine::ParticleSystem& system, float rate);
-
 }  // namespace Ostrello

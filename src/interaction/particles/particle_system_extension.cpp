@@ -1,8 +1,9 @@
 #include "interaction/particles/particle_system_extension.h"
 
 #include "base/mathf.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "interaction/particles/particle_emitter.h"
+#include "foundation/extensions/rendering_extensions.h"
 
 namespace Ostrello {
 
@@ -24,7 +25,7 @@ void ParticleSystemExtension::IntervalUpdate() {
 void ParticleSystemExtension::LerpEmissionRate(float rate) {
     if (!system) return;
     const float current = system->emission.rateOverTime.constant;
-    SetEmissionRate(*system, Engine::Mathf::Lerp(current, rate, Engine::Time::DeltaTime()));
+    ExtensionMethods::SetEmissionRate(*system, Engine::Mathf::Lerp(current, rate, Engine::Time::DeltaTime()));
 }
 
 }  // namespace Ostrello
