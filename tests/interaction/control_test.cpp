@@ -16,6 +16,7 @@
 #include "interaction/control/dragable.h"
 #include "interaction/control/grounded_control.h"
 #include "interaction/input/gated_input.h"
+#include "services/timing/scene_object_time.h"
 
 namespace {
 
@@ -30,14 +31,23 @@ public:
     bool touching = false;
 };
 
-/// The smallest controller: the bases do all the work at creation.
+/// The smallest controllers: the bases do all the work at creation.
 class PlainBodyControl : public Ostrello::Control::RigidbodyControl {};
+class PlainTransformControl : public Ostrello::Control::TransformControl {
+public:
+    int updates = 0;
+
+protected:
+    void ElectedUpdate() override { ++updates; }
+};
 
 class Dragging : public Testing::InteractionTest {
 protected:
     Dragging() : input_(world_->RunStatic<Engine::InputState>()) {
         Engine::TypeRegistry::Add<FixedContact, Engine::Component>("FixedContact");
         Engine::TypeRegistry::Add<PlainBodyControl, Ostrello::Control::RigidbodyControl>("PlainBodyControl");
+        Engine::TypeRegistry::Add<PlainTransformControl, Ostrello::Control::TransformControl>(
+            "PlainTransformControl");
         world_->AddSystem(input_);
         // 100 pixels a unit: the camera sees ten units of height on 1000 pixels.
         Engine::Screen::State().size = {500, 1000};
@@ -205,6 +215,20 @@ TEST_F(Dragging, AControllerFindsItsInputBodyAndContactsAtCreation) {
     EXPECT_TRUE(log_.Contains(Engine::Log::Level::Error, "Cannot convertControlled to Ostrello.ITimeKeeper"));
     EXPECT_EQ(control.Rigidbody.Get(), object.GetComponent<Engine::Rigidbody>());
     EXPECT_EQ(control.groundedControls.size(), 1u);
+
+    // A transform controller resolves the same two, and works in its phase, every frame by default.
+    Engine::SceneObject& moved = Create("Moved");
+    moved.SetActive(false);
+    auto& clock = moved.AddComponent<Ostrello::SceneObjectTime>();
+    auto& mover = moved.AddComponent<PlainTransformControl>();
+    mover.inputObject = &Asset<Ostrello::StandardInput>("assets/input/standard");
+    mover.timeObject = &moved;
+    moved.SetActive(true);
+    EXPECT_NE(mover.Input.Get(), nullptr);
+    EXPECT_EQ(mover.TimeKeeper.Get(), &clock);
+    EXPECT_TRUE(mover.InputEnabled());
+    Step(2);
+    EXPECT_EQ(mover.updates, 2);
 }
 
 }  // namespace

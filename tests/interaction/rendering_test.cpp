@@ -75,6 +75,27 @@ TEST_F(RenderingHelpers, ADifferentPlacementGetsItsOwnMeshAndSavingBakesTheCoord
     Engine::GraphicsContext::Current().lightmaps.clear();
 }
 
+// A spawned object takes its baked lightmap from its own fields; saving takes them back from the
+// renderer after a bake.
+TEST_F(RenderingHelpers, ATemplatedObjectKeepsItsBakedLightmapPlacement) {
+    Engine::SceneObject& object = Create("Baked");
+    object.SetActive(false);
+    object.AddComponent<Engine::MeshFilter>().sharedMesh = &Asset<Engine::Mesh>("assets/rendering/square");
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    auto& baked = object.AddComponent<Ostrello::LightmappedTemplate>();
+    baked.lightmapIndex = 2;
+    baked.lightmapScaleOffset = {0.25f, 0.5f, 0.75f, 0};
+    object.SetActive(true);
+    EXPECT_EQ(renderer.lightmapIndex, 2);
+    EXPECT_EQ(renderer.lightmapScaleOffset, Engine::Vector4(0.25f, 0.5f, 0.75f, 0));
+
+    renderer.lightmapIndex = 4;
+    renderer.lightmapScaleOffset = {1, 1, 0, 0};
+    baked.Save();
+    EXPECT_EQ(baked.lightmapIndex, 4);
+    EXPECT_EQ(baked.lightmapScaleOffset, Engine::Vector4(1, 1, 0, 0));
+}
+
 TEST_F(RenderingHelpers, LowQualitySwitchesMaterialsHidesObjectsAndSortsMeshes) {
     Engine::SceneObject& low = Spawn("templates/rendering/low-quality");
     auto& renderer = *low.GetComponent<Engine::MeshRenderer>();

@@ -7,8 +7,8 @@
 
 #include "base/log.h"
 #include "engine/input/input_state.h"
-#include "engine/input/virtual_input.h"
 #include "engine/scene/time.h"
+#include "interaction/input/gated_input.h"
 
 namespace Ostrello {
 
@@ -22,7 +22,7 @@ void AccelerometerInput::Describe(Engine::TypeBuilder<AccelerometerInput>& type)
 bool AccelerometerInput::HasAccelerometer() { return Engine::Input::HasAccelerometer(); }
 
 Engine::Vector3 AccelerometerInput::mousePosition() {
-    return Engine::Vector3(Engine::VirtualInput().MousePosition(), 0);
+    return Engine::Vector3(Detail::VirtualInputReader::MousePosition(), 0);
 }
 
 float AccelerometerInput::GetAxis(std::string_view axis) {
@@ -52,13 +52,13 @@ void AccelerometerInput::Calculate() {
 }
 
 bool AccelerometerInput::GetButton(std::string_view button) {
-    return Engine::VirtualInput().GetButton(button);
+    return Detail::VirtualInputReader::GetButton(button);
 }
 bool AccelerometerInput::GetButtonDown(std::string_view button) {
-    return Engine::VirtualInput().GetButtonDown(button);
+    return Detail::VirtualInputReader::GetButtonDown(button);
 }
 bool AccelerometerInput::GetButtonUp(std::string_view button) {
-    return Engine::VirtualInput().GetButtonUp(button);
+    return Detail::VirtualInputReader::GetButtonUp(button);
 }
 
 }  // namespace Ostrello

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/input/virtual_input.h"
+#include "interaction/input/gated_input.h"
 
 namespace Ostrello {
 
@@ -36,7 +36,7 @@ const Entry& ScriptedInput::Lookup(std::map<std::string, const Entry*, std::less
 }
 
 Engine::Vector3 ScriptedInput::mousePosition() {
-    return Engine::Vector3(Engine::VirtualInput().MousePosition(), 0);
+    return Engine::Vector3(Detail::VirtualInputReader::MousePosition(), 0);
 }
 
 float ScriptedInput::GetAxis(std::string_view key) { return Lookup(axis, axisInputs, key).value; }
