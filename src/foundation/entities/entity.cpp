@@ -142,11 +142,8 @@ void Entity::OnAfterDeserialize() {
 
 bool Entity::ApplyPatch() {
     if (!Key::ApplyPatch()) return false;
-    auto* registered = GetKey<Entity>(id);
-    if (!registered) {
-        Engine::Log::Error("Can't apply patch to {} as the key with ID {} is not an entity", name, id);
-        return false;
-    }
+    auto* registered = PatchTarget<Entity>("an entity");
+    if (!registered) return false;
     registered->description = description;
     registered->unlockedByDefault = unlockedByDefault;
     registered->information = information;

@@ -113,6 +113,10 @@ bool Key::ApplyPatch() {
     return true;
 }
 
+void Key::LogPatchOfAnotherClass(std::string_view kind) const {
+    Engine::Log::Error("Can't apply patch to {} as the key with ID {} is not {}", name, id, kind);
+}
+
 Key::StoredValue Key::Unsupported(const std::string& typeName) {
     throw std::invalid_argument("Saving data of type " + typeName + " is not supported");
 }

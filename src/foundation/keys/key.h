@@ -93,6 +93,15 @@ public:
 
 protected:
     void OnCreated() override {}
+    /// For a subclass's patch, once the key's own has been applied: the registered key of this id
+    /// as a T, or none, with the error logged, when that key is of another class (`kind` names T
+    /// in the message: "an entity").
+    template <class T>
+    T* PatchTarget(std::string_view kind) const {
+        T* registered = GetKey<T>(id);
+        if (!registered) LogPatchOfAnotherClass(kind);
+        return registered;
+    }
 
 private:
     template <class V>
@@ -107,6 +116,7 @@ private:
             return Unsupported(Engine::Detail::Demangle(typeid(V).name()));
     }
     [[noreturn]] static StoredValue Unsupported(const std::string& typeName);
+    void LogPatchOfAnotherClass(std::string_view kind) const;
     void SaveValue(std::string_view prefix, const StoredValue& value);
     StoredValue LoadValue(std::string_view prefix, const StoredValue& defaultValue);
     std::string StoreKey(std::string_view prefix) const;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "base/log.h"
 #include "foundation/display/sequence_manager.h"
 #include "foundation/popups/popup.h"
 
@@ -69,11 +68,8 @@ Engine::Routine PopupBuilder::StartTask() {
 
 bool PopupBuilder::ApplyPatch() {
     if (!Key::ApplyPatch()) return false;
-    auto* registered = GetKey<PopupBuilder>(id);
-    if (!registered) {
-        Engine::Log::Error("Can't apply patch to {} as the object with ID {} is not a popup", name, id);
-        return false;
-    }
+    auto* registered = PatchTarget<PopupBuilder>("a popup");
+    if (!registered) return false;
     registered->priority = priority;
     registered->title = title;
     registered->message = message;
