@@ -6,9 +6,12 @@
 #include "engine/scene/time.h"
 #include "engine/window/screen.h"
 #include "foundation/application/application_manager.h"
+#include "foundation/application/application_pause_events.h"
 #include "foundation/application/cache_behaviour.h"
 #include "foundation/application/fast_behaviour.h"
+#include "foundation/application/game_controller.h"
 #include "foundation/application/task_observer.h"
+#include "foundation/application/updating_behaviour.h"
 #include "foundation/application/yielder.h"
 #include "foundation/foundation_fixture.h"
 
@@ -36,6 +39,48 @@ protected:
     void IntervalUpdate() override { runs.push_back(static_cast<float>(Engine::Time::GameTime())); }
 };
 
+// Notes the phase in which its elected update runs.
+class Phased : public Ostrello::UpdatingBehaviour {
+public:
+    std::vector<std::string> runs;
+
+protected:
+    void ElectedUpdate() override { runs.push_back(phase_); }
+    void OnFrame() override {
+        phase_ = "frame";
+        UpdatingBehaviour::OnFrame();
+    }
+    void OnPhysicsStep() override {
+        phase_ = "physics";
+        UpdatingBehaviour::OnPhysicsStep();
+    }
+    void OnLateFrame() override {
+        phase_ = "late";
+        UpdatingBehaviour::OnLateFrame();
+    }
+
+private:
+    std::string phase_;
+};
+
+// Counts the messages that reach the player.
+class Runner : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<Runner>& type) { type.Method("Jump", &Runner::Jump); }
+    void Jump() { ++jumps; }
+    int jumps = 0;
+};
+
+// A game's controller; the base finds and keeps the player.
+class Arcade : public Ostrello::GameController<Arcade> {
+public:
+    void OpenGame() override {}
+    void StartGame() override { SetPlaying(true); }
+    void EndGame() override { SetPlaying(false); }
+    void ExitGame() override {}
+    void ResetGame() override {}
+};
+
 }  // namespace Samples
 
 namespace {
@@ -50,6 +95,10 @@ protected:
     ApplicationTest() {
         Engine::TypeRegistry::Add<Probe, Engine::Component>("Probe");
         Engine::TypeRegistry::Add<Ticker, Ostrello::FastBehaviour>("Ticker");
+        Engine::TypeRegistry::Add<Samples::Phased, Ostrello::UpdatingBehaviour>("Phased");
+        Engine::TypeRegistry::Add<Samples::Runner, Engine::Component>("Runner");
+        Engine::TypeRegistry::Add<Ostrello::GameController<Samples::Arcade>, Engine::Asset>("ArcadeBase");
+        Engine::TypeRegistry::Add<Samples::Arcade, Ostrello::GameController<Samples::Arcade>>("Arcade");
     }
 };
 
@@ -150,6 +199,69 @@ TEST_F(ApplicationTest, FocusAndQuitReachTheirCallbacksAndHistoryPopsInReverse) 
     manager->PopHistory();
     world_->Quit();
     EXPECT_EQ(seen, (std::vector<std::string>{"lost", "gained", "second", "first", "quit"}));
+}
+
+TEST_F(ApplicationTest, PauseAndFocusReachTheBoundEvents) {
+    auto& events = Create("Events").AddComponent<Ostrello::ApplicationPauseEvents>();
+    std::vector<std::string> seen;
+    events.onPause.AddListener([&] { seen.push_back("pause"); });
+    events.onResume.AddListener([&] { seen.push_back("resume"); });
+    events.onFocusLost.AddListener([&] { seen.push_back("lost"); });
+    events.onFocusGained.AddListener([&] { seen.push_back("gained"); });
+    world_->SetPaused(true);
+    world_->SetFocus(false);
+    world_->SetFocus(true);
+    world_->SetPaused(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "lost", "gained", "resume"}));
+}
+
+TEST_F(ApplicationTest, ElectedUpdatesRunInTheirPhaseOnly) {
+    using Ostrello::UpdateMethod;
+    struct Case {
+        UpdateMethod method;
+        std::string phase;  // empty: never
+    };
+    for (const Case& c : {Case{UpdateMethod::Frame, "frame"}, Case{UpdateMethod::PhysicsStep, "physics"},
+                          Case{UpdateMethod::LateFrame, "late"}, Case{UpdateMethod::None, ""}}) {
+        auto& phased = Create("Phased").AddComponent<Samples::Phased>();
+        phased.updateMethod = c.method;
+        Step(3, 0.05);
+        if (c.phase.empty()) {
+            EXPECT_TRUE(phased.runs.empty());
+            continue;
+        }
+        EXPECT_GE(phased.runs.size(), 3U) << c.phase;  // once a frame, or once a physics step
+        for (const std::string& run : phased.runs) EXPECT_EQ(run, c.phase);
+        world_->DestroyImmediate(phased.GetSceneObject());
+    }
+}
+
+TEST_F(ApplicationTest, AGameControllerFindsKeepsAndMessagesThePlayer) {
+    Samples::Arcade arcade;
+    Samples::Arcade::SetCurrent(&arcade);
+    EXPECT_EQ(Samples::Arcade::Current(), &arcade);
+    EXPECT_NE(Engine::TypeRegistry::Of<Samples::Arcade>().FindField("Playing"), nullptr);
+    EXPECT_EQ(arcade.Player(), nullptr);
+    arcade.SendMessageToPlayer("Jump");  // no player: nothing
+
+    Engine::SceneObject& hero = Create("Hero");
+    hero.tag = "Player";
+    auto& runner = hero.AddComponent<Samples::Runner>();
+    EXPECT_EQ(arcade.Player(), &hero);
+    EXPECT_EQ(arcade.GetPlayer<Samples::Runner>(), &runner);
+    EXPECT_EQ(arcade.GetPlayer<Probe>(), nullptr);
+    arcade.SendMessageToPlayer("Jump");
+    EXPECT_EQ(runner.jumps, 1);
+    arcade.StartGame();
+    EXPECT_TRUE(arcade.Playing());
+
+    // A destroyed player is looked for again by its tag.
+    world_->DestroyImmediate(hero);
+    Engine::SceneObject& next = Create("Next");
+    next.tag = "Player";
+    EXPECT_EQ(arcade.Player(), &next);
+    arcade.SetPlayer(nullptr);
+    EXPECT_EQ(arcade.Player(), &next);
 }
 
 TEST_F(ApplicationTest, SecondsConvertToWholeFramesOfAtLeastOne) {

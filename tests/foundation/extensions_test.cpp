@@ -71,6 +71,8 @@ TEST(NumberExtensions, MasksDigitsAndSquares) {
     EXPECT_TRUE(X::MaskContains(5, 2));
     EXPECT_FALSE(X::MaskContains(5, 1));
     EXPECT_TRUE(X::MaskContainsValue(7, 5));
+    EXPECT_TRUE(X::IsRange(0, 0, 2));
+    EXPECT_FALSE(X::IsRange(2, 0, 2));  // the maximum is outside
     EXPECT_EQ(X::TriangleNumber(4), 16);
     EXPECT_EQ(X::TriangleNumber(0), 0);
     EXPECT_EQ(X::TriangleNumber(-3), 0);
@@ -130,6 +132,26 @@ TEST_F(HierarchyTest, PathsActiveChildrenTagsAndDestruction) {
     EXPECT_EQ(b.ChildCount(), 4U);  // until the frame's end
     Step();
     EXPECT_EQ(b.ChildCount(), 0U);
+}
+
+class Marker : public Engine::Component {};
+
+TEST_F(HierarchyTest, ComponentsAreGatheredFromListsOfComponents) {
+    Engine::TypeRegistry::Add<Marker, Engine::Component>("Marker");
+    Engine::SceneObject& parent = Create("parent");
+    Engine::SceneObject& first = parent.CreateChild("first");
+    Engine::SceneObject& second = parent.CreateChild("second");
+    Engine::SceneObject& bare = Create("bare");
+    auto& parentOwn = parent.AddComponent<Marker>();
+    auto& secondOwn = second.AddComponent<Marker>();
+    const std::vector<Engine::Component*> list{&first.GetTransform(), &second.GetTransform(),
+                                               &bare.GetTransform(), &second.GetTransform()};
+    EXPECT_EQ(X::GetComponents<Marker>(list, list.size()), (std::vector<Marker*>{&secondOwn, &secondOwn}));
+    EXPECT_EQ(X::GetComponents<Marker>(list, 1), std::vector<Marker*>{});
+    // The array form gives them in reverse; the parents' form drops repeats.
+    EXPECT_EQ(X::GetComponentsReversed<Marker>(list, 2), std::vector<Marker*>{&secondOwn});
+    EXPECT_EQ(X::GetComponentInParents<Marker>(list, list.size()),
+              (std::vector<Marker*>{&secondOwn, &parentOwn}));
 }
 
 }  // namespace

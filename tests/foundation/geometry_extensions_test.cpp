@@ -55,7 +55,12 @@ TEST(VectorExtensions, PointsPathsAndComparisons) {
     EXPECT_TRUE(X::EqualsVector({0, 0, 0}, {0.4f, -0.4f, 0}, 0.5f));
     EXPECT_EQ(X::Clamp({-2, 5, 0.5f}, {0, 0, 0}, {1, 1, 1}), Vector3(0, 1, 0.5f));
     EXPECT_EQ(X::ClampX({-2, 5, 0.5f}, 0, 1), Vector3(0, 5, 0.5f));
+    EXPECT_EQ(X::ClampY({-2, 5, 3}, 0, 1), Vector3(-2, 1, 3));
     EXPECT_EQ(X::ClampZ({-2, 5, 3}, 0, 1), Vector3(-2, 5, 1));
+    // Onto the whole line, then kept to the segment.
+    EXPECT_EQ(X::ProjectPoint({5, 1, 0}, {0, 0, 0}, {2, 0, 0}), Vector3(5, 0, 0));
+    EXPECT_EQ(X::ProjectClamp({5, 0, 0}, {0, 0, 0}, {2, 0, 0}), Vector3(2, 0, 0));
+    EXPECT_EQ(X::ProjectClamp({1, 0, 0}, {0, 0, 0}, {2, 0, 0}), Vector3(1, 0, 0));
 
     struct Projection {
         Vector3 point, start, end, expected;
@@ -161,6 +166,26 @@ TEST_F(GeometryTest, LayersForcesAndCopiedSettings) {
     EXPECT_TRUE(to.IsKinematic());
     EXPECT_FALSE(to.UseGravity());
     EXPECT_EQ(to.Constraints(), Engine::RigidbodyConstraints::FreezeRotation);
+
+    auto& mover = Create("Mover").AddComponent<Engine::Rigidbody>();
+    mover.SetVelocity({1, 2, 3});
+    mover.SetAngularVelocity({0, 4, 0});
+    auto& moved = Create("Moved").AddComponent<Engine::Rigidbody>();
+    X::CopyDynamic(moved, mover);
+    EXPECT_EQ(moved.Velocity(), Vector3(1, 2, 3));
+    EXPECT_EQ(moved.AngularVelocity(), Vector3(0, 4, 0));
+
+    Engine::Transform& leader = At("Leader", {1, 2, 3});
+    leader.SetRotation(Engine::Rotation::Euler({0, 90, 0}));
+    leader.SetLocalScale({2, 2, 2});
+    Engine::Transform& follower = At("Follower", {0, 0, 0});
+    X::MimicTransform(follower, leader);
+    EXPECT_EQ(follower.Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(follower.LocalScale(), Vector3(2, 2, 2));
+    EXPECT_NEAR(follower.Forward().x, leader.Forward().x, 1e-5f);
+    EXPECT_NEAR(follower.Forward().z, leader.Forward().z, 1e-5f);
+    std::vector<Engine::Component*> placed{&follower, &leader};
+    EXPECT_EQ(X::GetPositions(placed), (std::vector<Vector3>{{1, 2, 3}, {1, 2, 3}}));
 
     auto& hinge = from.GetSceneObject().AddComponent<Engine::HingeJoint>();
     hinge.axis = {0, 0, 1};

@@ -106,6 +106,17 @@ TEST_F(StartUpTest, ALoadAllMadeEarlySeesContentAddedLater) {
     EXPECT_EQ(contentCount, 1);
 }
 
+TEST_F(StartUpTest, APackerAddsItsAssetsToTheContentWhenItIsCreated) {
+    Write("assets/keys/oak.yaml", "Key: {id: 1}\n");
+    Write("assets/keys/elm.yaml", "Key: {id: 2}\n");
+    Scene("      - AssetPacker: {assets: [assets/keys/elm]}\n      - AssetManager: {}\n");
+    Start();
+    Frame();
+    std::vector<std::string> names;
+    for (Key* key : AssetManager::LoadAllContent<Key>()) names.push_back(key->name);
+    EXPECT_EQ(names, std::vector<std::string>{"elm"});
+}
+
 class KeyTest : public Testing::FoundationTest {};
 
 TEST_F(KeyTest, DisplayNamesDropOneLeadingGroupOrUnderscore) {

@@ -107,6 +107,9 @@ TEST_F(TemplateTest, TagsDressTheTemplateOnceKeysAreReady) {
     fox.RemoveTag(&loud);
     fox.RunTags();
     EXPECT_EQ(fox.Template()->name, "Fox!!");
+    fox.AddTag(&loud);
+    fox.RunTags();
+    EXPECT_EQ(fox.Template()->name, "Fox!!!");
 
     EXPECT_THROW(Ostrello::TemplateConnection::GetTemplate(99), std::out_of_range);
     Key plain;

@@ -7,8 +7,11 @@
 #include "display_fixture.h"
 
 #include "engine/graphics/text_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/controls/button.h"
+#include "foundation/keys/key.h"
 #include "foundation/tools/common_names.h"
 #include "foundation/tools/ease.h"
 #include "foundation/tools/inspector_events.h"
@@ -27,6 +30,73 @@ public:
     void Note(float value) { noted.push_back(value); }
     Ostrello::FloatEvent onTurn;
     std::vector<float> noted;
+};
+
+/// One event of each typed kind, for content to place and bind.
+class Switchboard : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<Switchboard>& type) {
+        type.Field("onBool", &Switchboard::onBool)
+            .Field("onFloat", &Switchboard::onFloat)
+            .Field("onInt", &Switchboard::onInt)
+            .Field("onString", &Switchboard::onString)
+            .Field("onSystemObject", &Switchboard::onSystemObject)
+            .Field("onObject", &Switchboard::onObject)
+            .Field("onSceneObject", &Switchboard::onSceneObject)
+            .Field("onTransform", &Switchboard::onTransform)
+            .Field("onVector2", &Switchboard::onVector2)
+            .Field("onVector3", &Switchboard::onVector3)
+            .Field("onQuaternion", &Switchboard::onQuaternion)
+            .Field("onComponent", &Switchboard::onComponent)
+            .Field("onCollider", &Switchboard::onCollider)
+            .Field("onCollider2D", &Switchboard::onCollider2D)
+            .Field("onRaycastHit", &Switchboard::onRaycastHit)
+            .Field("onKey", &Switchboard::onKey)
+            .Field("onComponentFloat", &Switchboard::onComponentFloat);
+    }
+    /// Raises every event once, each with its arguments' defaults.
+    void RaiseAll() const {
+        Raise(onBool);
+        Raise(onFloat);
+        Raise(onInt);
+        Raise(onString);
+        Raise(onSystemObject);
+        Raise(onObject);
+        Raise(onSceneObject);
+        Raise(onTransform);
+        Raise(onVector2);
+        Raise(onVector3);
+        Raise(onQuaternion);
+        Raise(onComponent);
+        Raise(onCollider);
+        Raise(onCollider2D);
+        Raise(onRaycastHit);
+        Raise(onKey);
+        Raise(onComponentFloat);
+    }
+    Ostrello::BoolEvent onBool;
+    Ostrello::FloatEvent onFloat;
+    Ostrello::IntEvent onInt;
+    Ostrello::StringEvent onString;
+    Ostrello::SystemObjectEvent onSystemObject;
+    Ostrello::ObjectEvent onObject;
+    Ostrello::SceneObjectEvent onSceneObject;
+    Ostrello::TransformEvent onTransform;
+    Ostrello::Vector2Event onVector2;
+    Ostrello::Vector3Event onVector3;
+    Ostrello::QuaternionEvent onQuaternion;
+    Ostrello::ComponentEvent onComponent;
+    Ostrello::ColliderEvent onCollider;
+    Ostrello::ColliderEvent2D onCollider2D;
+    Ostrello::RaycastHitEvent onRaycastHit;
+    Ostrello::KeyEvent onKey;
+    Ostrello::ComponentFloatEvent onComponentFloat;
+
+private:
+    template <class... Args>
+    static void Raise(const Engine::Event<Args...>& event) {
+        event.Invoke(Args{}...);
+    }
 };
 
 }  // namespace Samples
@@ -95,7 +165,10 @@ TEST(Ease, KnownValuesOfTheCurves) {
 
 class ToolsTest : public Testing::ContentTest {
 protected:
-    ToolsTest() { Engine::TypeRegistry::Add<Samples::Dial, Engine::Component>("Dial"); }
+    ToolsTest() {
+        Engine::TypeRegistry::Add<Samples::Dial, Engine::Component>("Dial");
+        Engine::TypeRegistry::Add<Samples::Switchboard, Engine::Component>("Switchboard");
+    }
 };
 
 TEST_F(ToolsTest, ContentBindsTheSceneObjectToolsAndTypedEvents) {
@@ -117,6 +190,23 @@ children:
     auto* dial = board.GetComponent<Samples::Dial>();
     dial->onTurn.Invoke(0.5f);
     EXPECT_EQ(dial->noted, std::vector<float>{0.5f});
+}
+
+TEST_F(ToolsTest, ContentBindsEveryKindOfTypedEvent) {
+    const std::vector<std::string> events = {
+        "onBool",        "onFloat",      "onInt",        "onString",  "onSystemObject",  "onObject",
+        "onSceneObject", "onTransform",  "onVector2",    "onVector3", "onQuaternion",    "onComponent",
+        "onCollider",    "onCollider2D", "onRaycastHit", "onKey",     "onComponentFloat"};
+    std::string board = "name: Board\ncomponents:\n  - Switchboard:\n";
+    for (const std::string& event : events)
+        board += "      " + event + ": [{target: assets/tools, call: ToggleActive, argument: ./Lamp}]\n";
+    board += "children:\n  - name: Lamp\n";
+    Load({{"assets/tools.yaml", "SceneObjectTools: {}"}, {"templates/board.yaml", board}});
+    Engine::SceneObject& placed = Place("templates/board");
+    placed.GetComponent<Samples::Switchboard>()->RaiseAll();
+    // Seventeen toggles of a lamp that started on.
+    EXPECT_FALSE(placed.Find("Lamp")->ActiveSelf());
+    EXPECT_FALSE(log_.Contains(Engine::Log::Level::Error, ""));
 }
 
 TEST_F(ToolsTest, TheToolsActOnTheirTargetOrItsRoot) {

@@ -16,6 +16,7 @@
 #include "foundation/keys/key_field.h"
 #include "foundation/values/condition.h"
 #include "foundation/values/dynamic_value.h"
+#include "foundation/values/value_annotations.h"
 #include "foundation/values/value_errors.h"
 
 namespace Samples {
@@ -248,6 +249,47 @@ TEST_F(DynamicValueTest, ValidateFindsTheInterfaceOnAnObjectOrReportsIt) {
     const std::vector<Samples::Greeter*> found =
         Validate<Samples::Greeter>(std::vector<Engine::Ref<Engine::Object>>{toObject, &plain});
     EXPECT_EQ(found, (std::vector<Samples::Greeter*>{&greeter, nullptr}));
+}
+
+TEST_F(DynamicValueTest, TypeUtilitiesTellNumbersFiltersAndSupportedTypes) {
+    namespace X = Ostrello::ExtensionMethods;
+    for (const std::any& number :
+         {std::any(std::int8_t{1}), std::any(std::uint16_t{1}), std::any(std::int64_t{1}),
+          std::any(std::uint64_t{1}), std::any(1.0), std::any(1.0f)})
+        EXPECT_TRUE(X::IsNumericType(number)) << number.type().name();
+    for (const std::any& other : {std::any(), std::any(true), std::any(std::string("1"))})
+        EXPECT_FALSE(X::IsNumericType(other)) << other.type().name();
+
+    const RuntimeType object = RuntimeType::Of<Engine::Object>(), key = RuntimeType::Of<Ostrello::Key>();
+    EXPECT_TRUE(X::CheckTypeFilter({}, key));
+    EXPECT_TRUE(X::CheckTypeFilter({RuntimeType::Of<int>(), object}, key));  // a base passes
+    EXPECT_FALSE(X::CheckTypeFilter({key}, object));
+    EXPECT_FALSE(X::CheckTypeFilter({RuntimeType::Of<int>()}, RuntimeType::Of<float>()));
+
+    EXPECT_TRUE(DynamicValue::IsTypeSupported(key));  // every object class
+    EXPECT_TRUE(DynamicValue::IsTypeSupported(RuntimeType::Of<Engine::Vector3>()));
+    EXPECT_FALSE(DynamicValue::IsTypeSupported(RuntimeType::Of<double>()));
+    EXPECT_EQ(Ostrello::SelectedTypesAttribute({}).SupportedTypes().size(), 15U);
+    EXPECT_EQ(Ostrello::SelectedTypesAttribute({key}).SupportedTypes(), std::vector<RuntimeType>{key});
+
+    Ostrello::DisplayIfAttribute shownFor("mode", {std::any(1), std::any(2)});
+    EXPECT_EQ(shownFor.compareMode, Mode::Equal);
+    shownFor.DebugParameter();
+    EXPECT_TRUE(log_.Contains(Engine::Log::Level::Info, "mode [1, 2] Equal"));
+
+    Ostrello::Key plain;
+    Engine::Object* asObject = &plain;
+    Ostrello::Key* asKey = nullptr;
+    EXPECT_TRUE(X::TryCast(asObject, asKey));
+    EXPECT_EQ(asKey, &plain);
+    Samples::Tuning tuning;
+    Samples::Tuning* asTuning = &tuning;
+    EXPECT_FALSE(X::TryCast(asObject, asTuning));
+    EXPECT_EQ(asTuning, nullptr);
+    Engine::SceneObject& holder = Create("Holder");
+    auto& greeter = holder.AddComponent<Samples::GreeterComponent>();
+    EXPECT_EQ(X::GetInterface<Samples::Greeter>(holder), &greeter);
+    EXPECT_EQ(X::GetInterface<Samples::Greeter>(Create("Empty")), nullptr);
 }
 
 TEST_F(DynamicValueTest, ContentWritesAValueAsItsTypeAndTheValue) {
