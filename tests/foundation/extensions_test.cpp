@@ -61,6 +61,9 @@ TEST(CollectionExtensions, SmallOperations) {
     EXPECT_TRUE(X::ContainsAny(x, {5, 2}));
     EXPECT_EQ(X::RemoveAt(x, 0), (std::vector<int>{2}));
     EXPECT_TRUE(X::IsNullOrEmpty<int>(nullptr));
+    std::vector<int> pair{1, 2};
+    X::Swap(pair, 0, 1);
+    EXPECT_EQ(pair, (std::vector<int>{2, 1}));
 }
 
 TEST(NumberExtensions, MasksDigitsAndSquares) {
@@ -71,6 +74,9 @@ TEST(NumberExtensions, MasksDigitsAndSquares) {
     EXPECT_TRUE(X::MaskContains(5, 2));
     EXPECT_FALSE(X::MaskContains(5, 1));
     EXPECT_TRUE(X::MaskContainsValue(7, 5));
+    EXPECT_EQ(X::ToVector3(X::Axis::X), Engine::Vector3(1, 0, 0));
+    EXPECT_EQ(X::ToVector3(X::Axis::Y), Engine::Vector3(0, 1, 0));
+    EXPECT_EQ(X::ToVector3(static_cast<X::Axis>(3)), Engine::Vector3(0, 0, 1));  // anything else is z
     EXPECT_TRUE(X::IsRange(0, 0, 2));
     EXPECT_FALSE(X::IsRange(2, 0, 2));  // the maximum is outside
     EXPECT_EQ(X::TriangleNumber(4), 16);
@@ -103,6 +109,8 @@ TEST(TextExtensions, TrailingNumbersCountUp) {
     text += ' ';
     S::Concat(text, 2.5f, 2);
     EXPECT_EQ(text, "-0042FF 2.50");
+    X::Clear(text);
+    EXPECT_TRUE(text.empty());
 }
 
 class HierarchyTest : public Testing::FoundationTest {};
@@ -144,6 +152,7 @@ TEST_F(HierarchyTest, ComponentsAreGatheredFromListsOfComponents) {
     Engine::SceneObject& bare = Create("bare");
     auto& parentOwn = parent.AddComponent<Marker>();
     auto& secondOwn = second.AddComponent<Marker>();
+    EXPECT_EQ(X::GetIndex(secondOwn), 1U);  // after the transform
     const std::vector<Engine::Component*> list{&first.GetTransform(), &second.GetTransform(),
                                                &bare.GetTransform(), &second.GetTransform()};
     EXPECT_EQ(X::GetComponents<Marker>(list, list.size()), (std::vector<Marker*>{&secondOwn, &secondOwn}));
