@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/extensions/interface_extensions.h"
 
 namespace Ostrello {
 
@@ -16,20 +15,11 @@ void ContextEvents::Describe(Engine::TypeBuilder<ContextEvents>& type) {
         .Method("CheckContext", static_cast<void (ContextEvents::*)(bool)>(&ContextEvents::CheckContext));
 }
 
-void ContextEvents::Resolve() {
-    contextManager_ = ExtensionMethods::Validate<IContextManager>(contextManagerObject, contextManagerObject);
-}
-
 void ContextEvents::OnStarted() {
-    Resolve();
-    IContextManager& manager = *contextManager_;
-    subscription_ = manager.onContextChanged().Subscribe(this, [this] { CheckContext(false); });
+    contextManager_.Resolve(contextManagerObject);
+    contextManager_.Require();
+    contextManager_.Follow(*this, [this] { CheckContext(false); });
     if (checkOnStart) CheckContext(true);
-}
-
-void ContextEvents::OnDestroyed() {
-    if (IContextManager* manager = contextManager_.Get())
-        manager->onContextChanged().Unsubscribe(subscription_);
 }
 
 void ContextEvents::CheckContext(bool forceCheck) {

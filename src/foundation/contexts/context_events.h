@@ -3,8 +3,8 @@
 #include "engine/object/event.h"
 #include "engine/object/ref.h"
 #include "engine/scene/component.h"
-#include "foundation/application/callback_list.h"
 #include "foundation/contexts/context_holder.h"
+#include "foundation/contexts/context_link.h"
 #include "foundation/values/dynamic_value.h"
 
 namespace Ostrello {
@@ -30,14 +30,10 @@ public:
 
 protected:
     void OnStarted() override;
-    void OnDestroyed() override;
-    void OnSettingsChanged() override { Resolve(); }
+    void OnSettingsChanged() override { contextManager_.Resolve(contextManagerObject); }
 
 private:
-    void Resolve();
-
-    Engine::Ref<IContextManager> contextManager_;
-    CallbackList::Id subscription_ = 0;
+    ContextLink contextManager_;
     bool inContext_ = false;
 };
 

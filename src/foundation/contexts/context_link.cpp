@@ -1,5 +1,6 @@
 #include "foundation/contexts/context_link.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "foundation/contexts/context_holder.h"
@@ -10,6 +11,10 @@ namespace Ostrello {
 ContextLink::~ContextLink() { Unsubscribe(); }
 
 IContextManager* ContextLink::operator->() const { return context_.operator->(); }
+
+void ContextLink::Require() const {
+    if (!context_) Engine::Detail::ThrowNullReference(typeid(IContextManager).name());
+}
 
 void ContextLink::Resolve(Engine::Ref<Engine::Object>& source) {
     context_ = ExtensionMethods::Validate<IContextManager>(source, source);

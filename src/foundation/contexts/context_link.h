@@ -29,8 +29,12 @@ public:
 
     IContextManager* Get() const { return context_.Get(); }
     explicit operator bool() const { return static_cast<bool>(context_); }
+    /// Whether `Follow` has been asked for.
+    bool Following() const { return static_cast<bool>(onChanged_); }
     /// Throws `NullReference` when there is no holder.
     IContextManager* operator->() const;
+    /// The same for a hook that cannot go on without a holder.
+    void Require() const;
 
 private:
     void Subscribe();

@@ -8,7 +8,6 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/entities/entity.h"
-#include "foundation/extensions/interface_extensions.h"
 
 namespace Ostrello {
 
@@ -17,12 +16,8 @@ void ContextNameDisplay::Describe(Engine::TypeBuilder<ContextNameDisplay>& type)
         .Method("SetContextName", &ContextNameDisplay::SetContextName);
 }
 
-void ContextNameDisplay::Resolve() {
-    context_ = ExtensionMethods::Validate<IContextManager>(contextObject, contextObject);
-}
-
 void ContextNameDisplay::OnCreated() {
-    Resolve();
+    context_.Resolve(contextObject);
     Engine::SceneObject& object = GetSceneObject();
     // A label is an interface text too; the plain text target is one that is no label.
     std::vector<Engine::Text*> texts;
@@ -35,20 +30,15 @@ void ContextNameDisplay::OnCreated() {
     richText_ = object.GetComponent<Engine::TextLabel>();
     input_ = object.GetComponent<Engine::InputField>();
     textMesh_ = object.GetComponent<Engine::TextMesh>();
-    IContextManager& context = *context_;
-    subscription_ = context.onContextChanged().Subscribe(this, [this] { SetContextName(); });
-}
-
-void ContextNameDisplay::OnDestroyed() {
-    if (IContextManager* context = context_.Get()) context->onContextChanged().Unsubscribe(subscription_);
+    context_.Require();
+    context_.Follow(*this, [this] { SetContextName(); });
 }
 
 void ContextNameDisplay::SetContextName() {
-    IContextManager& context = *context_;
-    if (Boxed::IsNone(context.Context())) return;
-    if (Entity* entity = context.GetContext<Entity>()) {
+    if (Boxed::IsNone(context_->Context())) return;
+    if (Entity* entity = context_->GetContext<Entity>()) {
         SetName(entity->Name());
-    } else if (Engine::Object* object = context.GetContext<Engine::Object>()) {
+    } else if (Engine::Object* object = context_->GetContext<Engine::Object>()) {
         SetName(object->name);
     }
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/object/ref.h"
-#include "foundation/application/callback_list.h"
 #include "foundation/contexts/context_holder.h"
+#include "foundation/contexts/context_link.h"
 #include "foundation/ui/display_setter.h"
 
 namespace Engine {
@@ -35,18 +35,14 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override { SetContextName(); }
-    void OnDestroyed() override;
-    void OnSettingsChanged() override { Resolve(); }
+    void OnSettingsChanged() override { context_.Resolve(contextObject); }
 
 private:
-    void Resolve();
-
     Engine::Ref<Engine::Text> text_;
     Engine::Ref<Engine::TextLabel> richText_;
     Engine::Ref<Engine::InputField> input_;
     Engine::Ref<Engine::TextMesh> textMesh_;
-    Engine::Ref<IContextManager> context_;
-    CallbackList::Id subscription_ = 0;
+    ContextLink context_;
 };
 
 }  // namespace Ostrello

@@ -6,7 +6,6 @@
 #include "engine/scene/transform.h"
 #include "foundation/application/initializable.h"
 #include "foundation/entities/entity.h"
-#include "foundation/extensions/interface_extensions.h"
 
 namespace Ostrello {
 
@@ -50,37 +49,19 @@ void ContextIdentification::Describe(Engine::TypeBuilder<ContextIdentification>&
         .Method("UpdateID", &ContextIdentification::UpdateID);
 }
 
-void ContextIdentification::Resolve() {
-    context_ = ExtensionMethods::Validate<IContextManager>(contextObject, contextObject);
-}
-
 void ContextIdentification::OnEnabled() {
-    Resolve();
-    IContextManager& current = *context_;
+    // A new holder takes the following over; the first enable starts it, after the first update.
+    context_.Resolve(contextObject);
+    context_.Require();
     if (initializeOnEnable) UpdateID();
-    if (subscribedTo_.Get() != &current) {
-        Unsubscribe();
-        subscription_ = current.onContextChanged().Subscribe(this, [this] { UpdateID(); });
-        subscribedTo_ = &current;
-    }
+    if (!context_.Following()) context_.Follow(*this, [this] { UpdateID(); });
     Identification::OnEnabled();
 }
 
-void ContextIdentification::OnDestroyed() {
-    Unsubscribe();
-    Identification::OnDestroyed();
-}
-
-void ContextIdentification::Unsubscribe() {
-    if (IContextManager* previous = subscribedTo_.Get())
-        previous->onContextChanged().Unsubscribe(subscription_);
-    subscribedTo_.Reset();
-}
-
 void ContextIdentification::UpdateID() {
-    IContextManager& current = *context_;
-    if (!GetSceneObject().ActiveInHierarchy() || Boxed::IsNone(current.Context())) return;
-    SetKey(current.GetContext<Entity>());
+    context_.Require();
+    if (!GetSceneObject().ActiveInHierarchy() || Boxed::IsNone(context_->Context())) return;
+    SetKey(context_->GetContext<Entity>());
     std::vector<IInitializable*> receivers;
     GetSceneObject().GetComponentsInChildren(receivers);
     for (IInitializable* receiver : receivers) receiver->Initialize();

@@ -2,8 +2,8 @@
 
 #include "engine/object/ref.h"
 #include "engine/scene/component.h"
-#include "foundation/application/callback_list.h"
 #include "foundation/contexts/context_holder.h"
+#include "foundation/contexts/context_link.h"
 
 namespace Engine {
 class Transform;
@@ -58,16 +58,10 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDestroyed() override;
-    void OnSettingsChanged() override { Resolve(); }
+    void OnSettingsChanged() override { context_.Resolve(contextObject); }
 
 private:
-    void Resolve();
-    void Unsubscribe();
-
-    Engine::Ref<IContextManager> context_;
-    Engine::Ref<IContextManager> subscribedTo_;
-    CallbackList::Id subscription_ = 0;
+    ContextLink context_;
 };
 
 }  // namespace Ostrello
