@@ -34,10 +34,4 @@ void CacheBehaviour::CacheCore(std::type_index type, const std::string& typeName
     cache.emplace(type, Engine::Ref<Engine::Component>(component));
 }
 
-std::string CacheBehaviour::ShortName(const std::type_info& type) {
-    std::string name = Engine::Detail::Demangle(type.name());
-    const std::size_t last = name.rfind("::");
-    return last == std::string::npos ? name : name.substr(last + 2);
-}
-
 }  // namespace Ostrello

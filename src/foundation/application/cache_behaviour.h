@@ -24,7 +24,7 @@ public:
     void Cache(const Engine::TypeInfo& type);
     template <class T>
     void Cache() {
-        CacheEntry(typeid(T), ShortName(typeid(T)), GetComponent<T>());
+        CacheEntry(typeid(T), Engine::Detail::Demangle(typeid(T).name()), GetComponent<T>());
     }
     /// The cached T, looked up and cached on first request even when there is none.
     template <class T>
@@ -55,7 +55,6 @@ private:
         CacheCore(type, typeName, dynamic_cast<Engine::Component*>(component));
     }
     void CacheCore(std::type_index type, const std::string& typeName, Engine::Component* component);
-    static std::string ShortName(const std::type_info& type);
 };
 
 }  // namespace Ostrello

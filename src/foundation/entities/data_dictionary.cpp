@@ -4,6 +4,16 @@
 
 namespace Ostrello {
 
+namespace {
+
+/// The first stored entry under `key`, or the end.
+template <class Entries>
+auto FindEntry(Entries& data, const std::string& key) {
+    return std::find_if(data.begin(), data.end(), [&](const auto& entry) { return entry.key == key; });
+}
+
+}  // namespace
+
 void DataDictionary::Describe(Engine::TypeBuilder<DataDictionary>& type) {
     type.Field("data", &DataDictionary::data);
 }
@@ -35,8 +45,7 @@ std::optional<std::any> DataDictionary::GetValue(const std::string& key) {
 }
 
 void DataDictionary::SetValue(const std::string& key, const std::any& value) {
-    auto found =
-        std::find_if(data.begin(), data.end(), [&](const Information& entry) { return entry.key == key; });
+    auto found = FindEntry(data, key);
     if (found != data.end())
         found->value.SetValue(value);
     else
@@ -44,14 +53,12 @@ void DataDictionary::SetValue(const std::string& key, const std::any& value) {
 }
 
 void DataDictionary::Remove(const std::string& key) {
-    auto found =
-        std::find_if(data.begin(), data.end(), [&](const Information& entry) { return entry.key == key; });
+    auto found = FindEntry(data, key);
     if (found != data.end()) data.erase(found);
 }
 
 bool DataDictionary::UpdateKey(const std::string& oldKey, const std::string& newKey) {
-    auto found =
-        std::find_if(data.begin(), data.end(), [&](const Information& entry) { return entry.key == oldKey; });
+    auto found = FindEntry(data, oldKey);
     if (found == data.end()) return false;
     found->key = newKey;
     return true;
