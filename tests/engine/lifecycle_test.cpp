@@ -214,4 +214,19 @@ TEST_F(Lifecycle, GuidesAreDrawnByLiveComponentsAsDebugLines) {
     EXPECT_EQ(guides.Lines().size(), 12u);
 }
 
+TEST(GuideDrawer, ASphereIsThreeCirclesOnItsSurface) {
+    Engine::GuideDrawer guides;
+    const Engine::Vector3 centre(1, 2, 3);
+    guides.DrawSphere(centre, 0.5f);
+    ASSERT_EQ(guides.Lines().size(), 72u);
+    Engine::Vector3 reach(0, 0, 0);  // how far the lines go from the centre along each axis
+    for (const Engine::GuideDrawer::Line& line : guides.Lines()) {
+        EXPECT_NEAR(glm::length(line.from - centre), 0.5f, 1e-5f);
+        reach = glm::max(reach, glm::abs(line.from - centre));
+    }
+    EXPECT_NEAR(reach.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(reach.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(reach.z, 0.5f, 1e-5f);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/guide_drawer.h"
 #include "engine/scene/transform.h"
 #include "foundation/entities/entity.h"
 #include "foundation/entities/entity_filter.h"
@@ -242,6 +243,13 @@ TEST_F(GameplayTest, ARigidbodyExtensionMeasuresAndLimitsItsBody) {
     EXPECT_NEAR(extension.NormalizedVelocity().x, 1, 1e-5f);
     extension.SetLocalZVelocity(2);
     EXPECT_NEAR(body.Velocity().z, 2, 1e-5f);
+
+    // Its guide, shown while debugging, is a sphere about the centre of mass.
+    Engine::GuideDrawer plain, debugging;
+    world_->DrawGuides(plain);
+    extension.debug = true;
+    world_->DrawGuides(debugging);
+    EXPECT_EQ(debugging.Lines().size() - plain.Lines().size(), 72u);
 }
 
 TEST_F(GameplayTest, AStoredSortingLayerIsGivenToAMeshRendererByItsId) {

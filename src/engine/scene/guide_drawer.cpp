@@ -5,14 +5,22 @@
 
 namespace Engine {
 
-void GuideDrawer::DrawCircle(Vector3 center, float radius) {
+void GuideDrawer::DrawRing(Vector3 center, float radius, Vector3 u, Vector3 v) {
     constexpr int segments = 24;
     for (int i = 0; i < segments; ++i) {
         float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
         float b = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / segments;
-        DrawLine(center + radius * Vector3(std::cos(a), std::sin(a), 0),
-                 center + radius * Vector3(std::cos(b), std::sin(b), 0));
+        DrawLine(center + radius * (std::cos(a) * u + std::sin(a) * v),
+                 center + radius * (std::cos(b) * u + std::sin(b) * v));
     }
+}
+
+void GuideDrawer::DrawCircle(Vector3 center, float radius) { DrawRing(center, radius, {1, 0, 0}, {0, 1, 0}); }
+
+void GuideDrawer::DrawSphere(Vector3 center, float radius) {
+    DrawRing(center, radius, {1, 0, 0}, {0, 1, 0});
+    DrawRing(center, radius, {1, 0, 0}, {0, 0, 1});
+    DrawRing(center, radius, {0, 1, 0}, {0, 0, 1});
 }
 
 void GuideDrawer::DrawBox(Vector3 center, Vector3 size) {

@@ -20,6 +20,8 @@ public:
     void DrawLine(Vector3 from, Vector3 to) { lines_.push_back({from, to, color_}); }
     /// A circle in the plane facing the camera's z axis, as 24 segments.
     void DrawCircle(Vector3 center, float radius);
+    /// A sphere as three such circles, one in each plane of two axes.
+    void DrawSphere(Vector3 center, float radius);
     /// The twelve edges of an axis-aligned box.
     void DrawBox(Vector3 center, Vector3 size);
 
@@ -27,6 +29,9 @@ public:
     void Clear() { lines_.clear(); }
 
 private:
+    /// A circle spanned by the unit directions `u` and `v`.
+    void DrawRing(Vector3 center, float radius, Vector3 u, Vector3 v);
+
     Vector4 color_{1, 1, 1, 1};
     std::vector<Line> lines_;
 };

@@ -127,7 +127,7 @@ void RigidbodyExtension::ResetConstraints() {
 void RigidbodyExtension::OnDrawGuides(Engine::GuideDrawer& guides) {
     if (!debug || !rBody_) return;
     guides.SetColor({1, 0.92f, 0.016f, 1});
-    guides.DrawCircle(GetTransform().Position() + GetTransform().TransformDirection(rBody_->CenterOfMass()),
+    guides.DrawSphere(GetTransform().Position() + GetTransform().TransformDirection(rBody_->CenterOfMass()),
                       0.2f);
 }
 
