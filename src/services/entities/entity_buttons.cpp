@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/contexts/context_holder.h"
+#include "foundation/values/boxed.h"
 
 namespace Ostrello {
 
@@ -71,10 +72,9 @@ void EntityContextHighlight::ShowEntityInfo(Entity* shown) {
 void EntityContextHighlight::ContextChanged() {
     IContextManager* holder = context.Get();
     if (!holder) return;
-    // With no entity shown, a holder of no object counts as equal; any other object differs.
+    // With no entity shown, a holder of nothing counts as equal; anything else it holds differs.
     Entity* shown = entity.Get();
-    const bool same =
-        shown ? holder->GetContext<Entity>() == shown : holder->GetContext<Engine::Object>() == nullptr;
+    const bool same = shown ? holder->GetContext<Entity>() == shown : Boxed::IsNone(holder->Context());
     GetSceneObject().SetActive(same);
 }
 

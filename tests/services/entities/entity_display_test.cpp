@@ -245,6 +245,11 @@ TEST_F(ContextDisplayTest, AHighlightShowsWhileTheContextIsItsEntityAndAButtonSe
     manager_.Set(Ostrello::Boxed::Object(&button.GetSceneObject()));  // an object that is no entity
     EXPECT_FALSE(none.GetSceneObject().ActiveSelf());
     EXPECT_FALSE(oak.GetSceneObject().ActiveSelf());
+    manager_.Set(3);  // a value, not an object at all
+    EXPECT_FALSE(none.GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(oak.GetSceneObject().ActiveSelf());
+    manager_.Clear();
+    EXPECT_TRUE(none.GetSceneObject().ActiveSelf());
 }
 
 TEST_F(ContextDisplayTest, APanelShowsItsEntityOnItsDisplaysAndAContextPanelFollowsItsContext) {
