@@ -1,20 +1,17 @@
 #include "services/scoring/combo_display.h"
 
-#include <stdexcept>
+#include <string_view>
 
 #include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "services/scoring/combo_scoring.h"
+#include "services/scoring/required.h"
 
 namespace Ostrello {
 namespace {
 
-ComboScoring& Required(const Engine::Ref<ComboScoring>& combo, const Engine::Component& display) {
-    ComboScoring* held = combo.Get();
-    if (!held) throw std::runtime_error(display.GetSceneObject().Path() + " has no combo to follow");
-    return *held;
-}
+constexpr std::string_view Followed = "combo to follow";
 
 void Unfollow(const Engine::Ref<ComboScoring>& combo, const Engine::Component& display) {
     ComboScoring* held = combo.Get();
@@ -39,7 +36,7 @@ void ComboDisplay::Describe(Engine::TypeBuilder<ComboDisplay>& type) {
 }
 
 void ComboDisplay::OnStarted() {
-    ComboScoring& source = Required(combo, *this);
+    ComboScoring& source = Required(combo, *this, Followed);
     source.onComboUpdated().Subscribe(this, [this] { OnComboChanged(); });
     source.onComboCancel().Subscribe(this, [this] { OnComboCancel(); });
     source.onComboTimeout().Subscribe(this, [this] { OnComboTimeout(); });
@@ -60,7 +57,7 @@ void ComboDisplay::Trigger(const std::string& trigger) {
 }
 
 void ComboDisplay::OnComboChanged() {
-    const int count = Required(combo, *this).CurrentCombo();
+    const int count = Required(combo, *this, Followed).CurrentCombo();
     if (count == 0) return;
     Trigger(animationAddTrigger);
     SetDisplayText(count);
@@ -75,13 +72,13 @@ void ComboActivate::Describe(Engine::TypeBuilder<ComboActivate>& type) {
 }
 
 void ComboActivate::OnCreated() {
-    Required(combo, *this).onComboUpdated().Subscribe(this, [this] { CheckActivate(); });
+    Required(combo, *this, Followed).onComboUpdated().Subscribe(this, [this] { CheckActivate(); });
 }
 
 void ComboActivate::OnDestroyed() { Unfollow(combo, *this); }
 
 void ComboActivate::CheckActivate() {
-    const ComboScoring& source = Required(combo, *this);
+    const ComboScoring& source = Required(combo, *this, Followed);
     GetSceneObject().SetActive(source.CurrentCombo() == source.MaxCombo());
 }
 
@@ -94,7 +91,7 @@ void ComboEvents::Describe(Engine::TypeBuilder<ComboEvents>& type) {
 }
 
 void ComboEvents::OnCreated() {
-    ComboScoring& source = Required(combo, *this);
+    ComboScoring& source = Required(combo, *this, Followed);
     source.onComboUpdated().Subscribe(this, [this] { CheckActivate(); });
     source.onComboCancel().Subscribe(this, [this] { TriggerReset(); });
 }
@@ -102,7 +99,7 @@ void ComboEvents::OnCreated() {
 void ComboEvents::OnDestroyed() { Unfollow(combo, *this); }
 
 void ComboEvents::CheckActivate() {
-    const ComboScoring& source = Required(combo, *this);
+    const ComboScoring& source = Required(combo, *this, Followed);
     if (source.CurrentCombo() == current) return;
     if (source.CurrentCombo() == source.MaxCombo()) onComboMaxed.Invoke();
     current = source.CurrentCombo();

@@ -12,17 +12,11 @@
 #include "foundation/application/yielder.h"
 #include "foundation/ui/fill_display.h"
 #include "services/scoring/ranking.h"
+#include "services/scoring/required.h"
 #include "services/scoring/score.h"
 
 namespace Ostrello {
 namespace {
-
-template <class T>
-T& Required(const Engine::Ref<T>& held, const Engine::Component& display, const char* what) {
-    T* target = held.Get();
-    if (!target) throw std::runtime_error(display.GetSceneObject().Path() + " has no " + what);
-    return *target;
-}
 
 Score& RankedScore(const Ranking& ranking) {
     Score* score = ranking.Score();

@@ -1,23 +1,12 @@
 #include "services/scoring/score_slider.h"
 
-#include <stdexcept>
-
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/slider.h"
 #include "services/scoring/combo_scoring.h"
+#include "services/scoring/required.h"
 #include "services/scoring/score.h"
 
 namespace Ostrello {
-namespace {
-
-template <class Source>
-Source& Required(const Engine::Ref<Source>& source, const Engine::Component& display, const char* what) {
-    Source* held = source.Get();
-    if (!held) throw std::runtime_error(display.GetSceneObject().Path() + " has no " + what + " to show");
-    return *held;
-}
-
-}  // namespace
 
 void ScoreSlider::Describe(Engine::TypeBuilder<ScoreSlider>& type) {
     type.Field("score", &ScoreSlider::score).Method("UpdateSlider", &ScoreSlider::UpdateSlider);
@@ -25,7 +14,7 @@ void ScoreSlider::Describe(Engine::TypeBuilder<ScoreSlider>& type) {
 
 void ScoreSlider::OnCreated() {
     slider = GetComponent<Engine::Slider>();
-    Required(score, *this, "score").onPointsChanged().Subscribe(this, [this] { UpdateSlider(); });
+    Required(score, *this, "score to show").onPointsChanged().Subscribe(this, [this] { UpdateSlider(); });
     UpdateSlider();
 }
 
@@ -34,7 +23,7 @@ void ScoreSlider::OnDestroyed() {
 }
 
 void ScoreSlider::UpdateSlider() {
-    const auto value = static_cast<float>(Required(score, *this, "score").Value());
+    const auto value = static_cast<float>(Required(score, *this, "score to show").Value());
     if (Engine::Slider* bar = slider.Get()) bar->SetValue(value);
 }
 
@@ -44,7 +33,7 @@ void ComboSlider::Describe(Engine::TypeBuilder<ComboSlider>& type) {
 
 void ComboSlider::OnCreated() {
     slider = GetComponent<Engine::Slider>();
-    Required(combo, *this, "combo").onComboUpdated().Subscribe(this, [this] { UpdateSlider(); });
+    Required(combo, *this, "combo to show").onComboUpdated().Subscribe(this, [this] { UpdateSlider(); });
     UpdateSlider();
 }
 
@@ -53,7 +42,7 @@ void ComboSlider::OnDestroyed() {
 }
 
 void ComboSlider::UpdateSlider() {
-    const auto count = static_cast<float>(Required(combo, *this, "combo").CurrentCombo());
+    const auto count = static_cast<float>(Required(combo, *this, "combo to show").CurrentCombo());
     if (Engine::Slider* bar = slider.Get()) bar->SetValue(count);
 }
 

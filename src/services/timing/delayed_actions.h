@@ -20,7 +20,6 @@ public:
     void Invoke(Engine::Object& keeper, Engine::Component& host, std::function<void()> action, float seconds,
                 std::optional<std::string> id);
     void Cancel(const std::string& id);
-    bool IsPending(const std::string& id) const { return actions.contains(id); }
 
 private:
     struct Pending {
