@@ -7,7 +7,6 @@
 #include "engine/scene/time.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
-#include "foundation/application/application_manager.h"
 
 namespace Ostrello {
 
@@ -34,11 +33,8 @@ void EntityStatDisplay::ShowEntityInfo(Entity* shown) {
         Set(target);
         return;
     }
-    if (Engine::Component* host = animationHost_.Get()) host->StopRoutine(animationRoutine);
-    ApplicationManager* manager = ApplicationManager::Instance();
-    if (!manager) return;
-    animationHost_ = manager;
-    animationRoutine = manager->StartRoutine(Animate(this, target));
+    animationRoutine.Stop();
+    animationRoutine.Start(Animate(this, target));
 }
 
 Engine::Routine EntityStatDisplay::Animate(Engine::Ref<EntityStatDisplay> display, float target) {

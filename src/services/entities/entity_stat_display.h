@@ -4,6 +4,7 @@
 
 #include "engine/object/ref.h"
 #include "services/entities/entity_display.h"
+#include "services/hosted_routine.h"
 
 namespace Engine {
 class Text;
@@ -34,8 +35,7 @@ private:
     /// quietly when the display is gone.
     static Engine::Routine Animate(Engine::Ref<EntityStatDisplay> display, float target);
 
-    Engine::Ref<Engine::Component> animationHost_;
-    Engine::RoutineHandle animationRoutine;
+    HostedRoutine animationRoutine;
 };
 
 }  // namespace Ostrello

@@ -45,14 +45,12 @@ void GlobalTime::SetTimeScale(float scale) {
 void GlobalTime::IncrementTimeScale(float amount) { SetTimeScale(TimeScale() + amount); }
 
 void GlobalTime::AnimateTimeScale(float timescale) {
-    if (Engine::Component* host = timescaleHost.Get()) host->StopRoutine(timescaleRoutine);
-    ApplicationManager& host = Host();
+    timescaleRoutine.Stop();
     Engine::Ref<GlobalTime> self = this;
     auto set = [self](float scale) {
         if (GlobalTime* time = self.Get()) time->SetTimeScale(scale);
     };
-    timescaleHost = &host;
-    timescaleRoutine = host.StartRoutine(AnimateTime(TimeScale(), timescale, scaleChangeDelay, set, true));
+    timescaleRoutine.Start(AnimateTime(TimeScale(), timescale, scaleChangeDelay, set, true));
 }
 
 void GlobalTime::InvokeAction(std::function<void()> action, float delay, std::optional<std::string> id) {

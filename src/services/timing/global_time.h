@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
-#include "engine/object/ref.h"
-#include "engine/scene/component.h"
+#include "services/hosted_routine.h"
 #include "services/timing/delayed_actions.h"
 #include "services/timing/time_keeper.h"
 
@@ -30,8 +29,7 @@ public:
     float scaleChangeDelay = 0.5f;  // seconds
 
 private:
-    Engine::Ref<Engine::Component> timescaleHost;
-    Engine::RoutineHandle timescaleRoutine;
+    HostedRoutine timescaleRoutine;
     DelayedActions actions;
 };
 
