@@ -19,6 +19,7 @@
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/preference_store.h"
@@ -30,6 +31,10 @@
 
 namespace Playtest {
 namespace {
+
+// A scene loaded at the end of the last frame has not been laid out yet; the next frame lays it
+// out before its input reaches the interface. Rectangles are read as that input will meet them.
+void LayOutInterface() { Engine::CanvasSystem::Current().Update(); }
 
 std::vector<Engine::Text*> VisibleTexts() {
     std::vector<Engine::Text*> visible;
@@ -319,6 +324,7 @@ bool Runner::Locate(const std::string& target, Engine::Vector2& point) {
             }
     }
     ScreenBox box;
+    LayOutInterface();
     if (!object || !object->ActiveInHierarchy() || !ScreenBoxOf(*object, box)) return false;
     point = box.Centre();
     return true;
@@ -398,6 +404,7 @@ bool Runner::Gone(const Arguments& arguments) {
 
 bool Runner::Dump(const Arguments& arguments) {
     if (!arguments.empty()) return Fail("dump takes nothing");
+    LayOutInterface();
     auto print = [&](const char* kind, const std::string& what, Engine::SceneObject& object) {
         ScreenBox box;
         if (!ScreenBoxOf(object, box)) return;

@@ -41,6 +41,8 @@ void CameraController::OnDisabled() {
     // The tree subscribed to, which need not be the current one by now.
     if (TreeData* seed = subscribed_.Get()) seed->onLevelChanged.Unsubscribe(subscription_);
     subscribed_ = nullptr;
+    // A glide still under way when the tree is left would go on moving the rig in the garden's view.
+    if (zoom_) StopRoutine(zoom_);
 }
 
 void CameraController::SetCameraSize() {

@@ -96,8 +96,17 @@ TEST_F(CameraRig, TheGameCameraFollowsTheTreesLevel) {
     Step(300);
     EXPECT_NEAR(rigCamera_->GetTransform().LocalPosition().z, -10, 0.05f);
 
-    // Once disabled it no longer hears the tree.
+    // Left in the middle of a glide, it moves the rig no further.
+    hub_->CurrentSeed()->growthLevel = 0;
+    hub_->CurrentSeed()->onLevelChanged.Raise();
+    Step(45);
     controller.SetEnabled(false);
+    pivot.GetTransform().SetPosition({0, 20, 0});
+    Step(120);
+    EXPECT_EQ(pivot.GetTransform().Position(), (Engine::Vector3{0, 20, 0}));
+    EXPECT_EQ(zoomed_.count, 2);
+
+    // Once disabled it no longer hears the tree.
     hub_->CurrentSeed()->onLevelChanged.Raise();
     Step(120);
     EXPECT_EQ(zoomed_.count, 2);
