@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/entities/identification.h"
 #include "foundation/extensions/hierarchy_extensions.h"
+#include "garden/economy/nutrient_entity.h"
 #include "garden/model/tree_data.h"
 
 void VisitTimeDisplay::Describe(Engine::TypeBuilder<VisitTimeDisplay>& type) {
@@ -51,6 +52,7 @@ void InterestsDisplay::Show(AnimalEntity* animal) {
         AddIcon(levelIcons[static_cast<std::size_t>(level)].Get());
     for (const Engine::Ref<TreeData>& seed : animal->seedInterests) AddIconOf(seed.Get());
     for (const Engine::Ref<AnimalEntity>& other : animal->animalInterests) AddIconOf(other.Get());
+    for (const Engine::Ref<NutrientEntity>& nutrient : animal->nutrientInterests) AddIconOf(nutrient.Get());
 }
 
 void EntitiesAvailableDisplay::Describe(Engine::TypeBuilder<EntitiesAvailableDisplay>& type) {

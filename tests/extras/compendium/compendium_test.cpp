@@ -45,6 +45,9 @@ const Engine::ContentFiles kCatalogue = {
     {"art/oak.svg", kDot},
     {"art/level-1.svg", kDot},
     {"art/level-2.svg", kDot},
+    {"art/water.svg", kDot},
+    {"assets/nutrients/water.yaml",
+     "NutrientEntity: {id: 50, data: [{key: Icon, dynamicValue: {Sprite: art/water.svg}}]}"},
     {"assets/looks/wren.yaml", "Material: {}"},
     {"assets/trees/oak.yaml",
      "TreeData: {id: 11, parent: assets/kinds/trees, climates: [assets/climates/temperate], "
@@ -53,7 +56,8 @@ const Engine::ContentFiles kCatalogue = {
     {"assets/animals/wren.yaml",
      "AnimalEntity: {id: 21, parent: assets/kinds/animals, unlockedByDefault: false, timeRange: [0.2, 0.6], "
      "minTreeLevel: 2, seedInterests: [assets/trees/oak], animalInterests: [assets/animals/badger], "
-     "data: [{key: Icon, dynamicValue: {Sprite: art/wren.svg}}, {key: Material, dynamicValue: {Object: "
+     "nutrientInterests: [assets/nutrients/water], data: [{key: Icon, dynamicValue: {Sprite: art/wren.svg}}, "
+     "{key: Material, dynamicValue: {Object: "
      "assets/looks/wren}}, {key: Rarity, dynamicValue: {Object: assets/rarity/rare}}]}"},
     {"assets/animals/badger.yaml",
      "AnimalEntity: {id: 22, parent: assets/kinds/animals, timeRange: [0.2, 0.8], inverseTimeRange: true, "
@@ -265,7 +269,8 @@ TEST_F(CompendiumScreen, TheInspectorTakesThePlaceOfThePages) {
 }
 
 // A seed shows its difficulty and climates; an animal its rarity, the parts of the day it comes
-// in and what draws it, level first; a locked entry draws its picture locked.
+// in and what draws it, level first, then seeds, animals and nutrients; a locked entry draws its picture
+// locked.
 TEST_F(CompendiumScreen, TheInspectorShowsWhatEachKindOfEntryHas) {
     Engine::Material* lit = nullptr;
     Asset<AnimalEntity>("assets/animals/wren")->Lock();
@@ -287,7 +292,8 @@ TEST_F(CompendiumScreen, TheInspectorShowsWhatEachKindOfEntryHas) {
     EXPECT_EQ(inspector_->icon->material.Get(), &locked_);
     EXPECT_EQ(TimeMaterials(), (std::vector<Engine::Material*>{lit, lit, &locked_, &locked_}));
     EXPECT_EQ(Interests(), (std::vector<Engine::Sprite*>{Asset<Engine::Sprite>("art/level-2.svg"),
-                                                         Asset<Engine::Sprite>("art/oak.svg"), nullptr}));
+                                                         Asset<Engine::Sprite>("art/oak.svg"), nullptr,
+                                                         Asset<Engine::Sprite>("art/water.svg")}));
 
     // A night visitor lights the night alone; a least level beyond the icons shows none, and an
     // entry without a rarity hides the group.
