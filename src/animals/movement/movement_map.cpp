@@ -191,8 +191,8 @@ std::pair<MovementNode*, MovementNode*> MovementMap::GetTreeInteractionNode(Engi
         if (right && right->Available() && right->position.x < fromPosition.x && !right->IsWithinTreeBounds())
             pairs.emplace_back(right, &node);
     }
-    if (pairs.empty()) return {nullptr, nullptr};
-    return pairs[static_cast<std::size_t>(Engine::SharedRandom().Range(0, static_cast<int>(pairs.size())))];
+    const auto* chosen = MovementMapExtensions::GetRandomElement(pairs);
+    return chosen ? *chosen : std::pair<MovementNode*, MovementNode*>{nullptr, nullptr};
 }
 
 void MovementMap::OnDrawSelectedGuides(Engine::GuideDrawer& guides) {

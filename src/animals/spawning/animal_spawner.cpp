@@ -5,6 +5,7 @@
 
 #include "animals/movement/base_animal_movement.h"
 #include "animals/movement/garden_trees.h"
+#include "animals/movement/movement_map_extensions.h"
 #include "animals/spawning/animal_entity.h"
 #include "animals/spawning/animal_spawn_system.h"
 #include "animals/visitors/animal_controller.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/cloner.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
-#include "engine/shared_random.h"
 #include "foundation/extensions/collection_extensions.h"
 #include "garden/model/tree_data.h"
 #include "garden/tree/tree_controller.h"
@@ -103,16 +103,12 @@ Engine::Routine AnimalSpawner::TrySpawn(Engine::Ref<TreeController> tree, Candid
                                         Trees* uselessTrees) {
     AnimalSpawnSystem* rules = AnimalSpawnSystem::Existing();
     if (!tree || !rules) co_return;
-    auto candidate = std::find_if(
-        mixedAnimals->begin(), mixedAnimals->end(), [&](const Engine::Ref<AnimalController>& each) {
-            AnimalEntity* species = each ? each->ID() : nullptr;
-            if (!species || !rules->CanSpawn(tree->data.Get(), species)) return false;
-            return std::none_of(
-                AnimalController::SceneAnimals().begin(), AnimalController::SceneAnimals().end(),
-                [&](const Engine::Ref<AnimalController>& visitor) {
-                    return visitor && visitor->ID() == species && visitor->VisitingTree == tree;
-                });
-        });
+    auto candidate = std::find_if(mixedAnimals->begin(), mixedAnimals->end(),
+                                  [&](const Engine::Ref<AnimalController>& each) {
+                                      AnimalEntity* species = each ? each->ID() : nullptr;
+                                      return species && rules->CanSpawn(tree->data.Get(), species) &&
+                                             !AnimalController::SpeciesVisits(species, tree.Get());
+                                  });
     if (candidate == mixedAnimals->end()) {
         uselessTrees->push_back(tree);
         co_return;
@@ -158,14 +154,14 @@ AnimalController* AnimalSpawner::Spawn(AnimalController& animal, TreeController&
     Engine::Vector3 p;
     const bool sides = species && species->entryPosition == AnimalEntity::EntryPosition::Sides;
     if (sides) {
-        if (map->sideEntryPoints.empty()) {
+        const Engine::Ref<Engine::Transform>* drawn =
+            MovementMapExtensions::GetRandomElement(map->sideEntryPoints);
+        if (!drawn) {
             Engine::Log::Error("{}: the movement map {} has no side entry points", visitor,
                                map->GetSceneObject().Path());
             return nullptr;
         }
-        const auto index = static_cast<std::size_t>(
-            Engine::SharedRandom().Range(0, static_cast<int>(map->sideEntryPoints.size())));
-        const Engine::Transform* entry = map->sideEntryPoints[index].Get();
+        const Engine::Transform* entry = drawn->Get();
         if (!entry) {
             Engine::Log::Error("{}: a side entry point of {} is missing", visitor,
                                map->GetSceneObject().Path());

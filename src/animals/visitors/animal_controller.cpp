@@ -49,6 +49,13 @@ const std::vector<Engine::Ref<AnimalController>>& AnimalController::SceneAnimals
 
 Engine::Signal<>& AnimalController::onAnimalCaptured() { return State().captured; }
 
+bool AnimalController::SpeciesVisits(const AnimalEntity* species, const TreeController* tree) {
+    return std::any_of(SceneAnimals().begin(), SceneAnimals().end(),
+                       [&](const Engine::Ref<AnimalController>& animal) {
+                           return animal && animal->ID() == species && animal->VisitingTree.Get() == tree;
+                       });
+}
+
 void AnimalController::OnCreated() {
     Component::OnCreated();
     State().animals.emplace_back(this);
@@ -95,11 +102,7 @@ std::vector<TreeController*> AnimalController::OtherTrees() {
     if (!species || !rules) return trees;
     GardenTrees::ForEachPlanted([&](TreeController& tree) {
         if (&tree == VisitingTree.Get() || !rules->CanSpawn(tree.data.Get(), species)) return;
-        const bool visited = std::any_of(
-            SceneAnimals().begin(), SceneAnimals().end(), [&](const Engine::Ref<AnimalController>& animal) {
-                return animal && animal->ID() == species && animal->VisitingTree == &tree;
-            });
-        if (!visited) trees.push_back(&tree);
+        if (!SpeciesVisits(species, &tree)) trees.push_back(&tree);
     });
     return trees;
 }

@@ -31,6 +31,8 @@ public:
     static const std::vector<Engine::Ref<AnimalController>>& SceneAnimals();
     /// Raised when a locked animal has its first photo.
     static Engine::Signal<>& onAnimalCaptured();
+    /// Whether a visitor of `species` is visiting `tree`: a tree has one visitor of a kind at most.
+    static bool SpeciesVisits(const AnimalEntity* species, const TreeController* tree);
 
     /// `id`, else the species of the object's identification (kept for later reads).
     AnimalEntity* ID();

@@ -5,6 +5,7 @@
 #include "animals/movement/base_animal_movement.h"
 #include "animals/movement/garden_trees.h"
 #include "animals/movement/movement_map.h"
+#include "animals/movement/movement_map_extensions.h"
 #include "animals/spawning/animal_entity.h"
 #include "animals/spawning/animal_spawner.h"
 #include "animals/visitors/animal_controller.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "engine/shared_random.h"
 #include "garden/tree/tree_controller.h"
 
 namespace {
@@ -217,12 +217,11 @@ void InteractionManager::TryStartInteraction(AnimalInteractionData* interactionD
         std::vector<AnimalEntity*> ofKind;
         for (AnimalEntity* each : species)
             if (each->IsEntity(kind) && each->Template()) ofKind.push_back(each);
-        if (ofKind.empty()) {
+        AnimalEntity* chosen = MovementMapExtensions::GetRandomElement(ofKind);
+        if (!chosen) {
             Engine::Log::Error("{}: no animal is a {}", staged, kind->name);
             return;
         }
-        AnimalEntity* chosen = ofKind[static_cast<std::size_t>(
-            Engine::SharedRandom().Range(0, static_cast<int>(ofKind.size())))];
         auto* animal = chosen->Template()->GetComponent<AnimalController>();
         AnimalController* spawned = animal ? animalSpawner->Spawn(*animal, *tree) : nullptr;
         if (!spawned) {

@@ -3,6 +3,7 @@
 #include "animals/behaviour_tree/utility_machine.h"
 #include "animals/movement/base_animal_movement.h"
 #include "animals/movement/movement_map.h"
+#include "animals/movement/movement_map_extensions.h"
 #include "animals/spawning/animal_entity.h"
 #include "animals/visitors/animal_controller.h"
 #include "animals/visitors/animal_interaction_data.h"
@@ -10,7 +11,6 @@
 #include "animals/visitors/hide_spot.h"
 #include "base/log.h"
 #include "engine/scene/transform.h"
-#include "engine/shared_random.h"
 
 namespace {
 
@@ -129,12 +129,10 @@ int MoveToExit::Tick() {
         SetTargetReached(false);
         return SUCCESS;
     }
-    const MovementMap* map = MovementMap::GetMovementMapOfType(movement->movementType);
-    const Engine::Transform* exit = nullptr;
-    if (map && !map->sideExitPoints.empty()) {
-        const int count = static_cast<int>(map->sideExitPoints.size());
-        exit = map->sideExitPoints[static_cast<std::size_t>(Engine::SharedRandom().Range(0, count))].Get();
-    }
+    MovementMap* map = MovementMap::GetMovementMapOfType(movement->movementType);
+    const Engine::Ref<Engine::Transform>* drawn =
+        map ? MovementMapExtensions::GetRandomElement(map->sideExitPoints) : nullptr;
+    const Engine::Transform* exit = drawn ? drawn->Get() : nullptr;
     if (!exit) {
         if (!reported_)
             Engine::Log::Error("{}: no side exit on the movement map of its kind to leave by",
