@@ -60,8 +60,6 @@ private:
     void Restore();
     /// The element's place in its parent with the siblings lifted before it put back.
     int PlaceBeforeStep() const;
-    /// How many other elements from this one's parent are lifted out of it and stood before it.
-    int LiftedBefore(int place) const;
     void SetParentLayout(bool enabled) const;
 
     int clickListener_ = 0;
