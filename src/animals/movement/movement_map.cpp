@@ -205,7 +205,7 @@ void MovementMap::OnDrawSelectedGuides(Engine::GuideDrawer& guides) {
         const Engine::Vector3 position = origin + bone->Position();
         if (!GetNode(Flat(position), false)) continue;
         guides.SetColor({0, 1, 0, 1});
-        guides.DrawCircle(position, 0.05f);
+        guides.DrawSphere(position, 0.05f);
         const BuildPart* joint = bone->Parent();
         while (joint && !joint->IsBone() && joint->Parent()) joint = joint->Parent();
         if (joint) guides.DrawLine(position, origin + joint->Position());

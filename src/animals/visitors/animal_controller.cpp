@@ -185,5 +185,5 @@ void AnimalController::Reveal() {
 void AnimalController::OnDrawGuides(Engine::GuideDrawer& guides) {
     if (!InteractionTarget) return;
     guides.SetColor({1, 0.92f, 0.016f, 1});
-    guides.DrawCircle(InteractionTarget->GetTransform().Position(), 0.2f);
+    guides.DrawSphere(InteractionTarget->GetTransform().Position(), 0.2f);
 }
