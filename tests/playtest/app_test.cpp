@@ -179,6 +179,25 @@ TEST_F(Game, AutoplayFailsWhenAMomentDoesNotComeInTime) {
     EXPECT_NE(out_.str().find("autoplay: level grown at"), std::string::npos) << out_.str();
 }
 
+// Told a seed, the autoplayer plants it first when the picker offers it, and another open one when
+// the seed is locked.
+TEST_F(Game, AutoplayPlantsTheSeedItIsToldWhenItIsOpen) {
+    for (const char* line : {"autoplay 60 planted seed Pine", "autoplay 60 planted seed Willow"}) {
+        Testing::TemporaryFolder data;
+        Playtest::Runner runner(OptionsFor(data.Path()), out_);
+        out_.str({});
+        ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1", line}));
+        const std::string printed = out_.str();
+        const bool pine = printed.find("autoplay: planting Pine") != std::string::npos;
+        const bool willow = printed.find("autoplay: planting Willow") != std::string::npos;
+        EXPECT_FALSE(willow) << printed;
+        if (std::string(line).ends_with("Pine")) {
+            EXPECT_TRUE(pine) << printed;
+        }
+        EXPECT_NE(printed.find("autoplay: planting "), std::string::npos) << printed;
+    }
+}
+
 TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     Playtest::Runner runner(Options(), out_);
     ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden", "restart", "wait 1"}));

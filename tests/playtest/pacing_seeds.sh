@@ -1,7 +1,8 @@
 #!/bin/bash
 # A new player on each seed, played by `autoplay` from the first start to the second planting, the
-# runs planting in turn each of the seeds open at first: prints each run's moments and exits
-# non-zero when any run missed the pacing.
+# runs planting first, in turn, each of the seeds open at first (the oak through the tutorial, the
+# others with the tutorials skipped): prints each run's moments and exits non-zero when any run
+# missed the pacing.
 #
 #   tests/playtest/pacing_seeds.sh [BUILD-DIR] [SEEDS] [PARALLEL] [SECONDS]   (default: build 6 3 9000)
 set -u
@@ -15,8 +16,12 @@ export AMBERGROVE_CONTENT_DIR=${AMBERGROVE_CONTENT_DIR:-$here/../../content}
 export SDL_VIDEODRIVER=offscreen
 work=$(mktemp -d /tmp/ambergrove-pacing-XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# The first tutorial plants an oak; the other seeds are planted first by a player who skips it.
 open_seeds=(Oak Cherry Pine)
-for tree in "${open_seeds[@]}"; do printf 'autoplay %s seed %s\n' "$seconds" "$tree" > "$work/$tree.play"; done
+printf 'autoplay %s\n' "$seconds" > "$work/Oak.play"
+for tree in "${open_seeds[@]:1}"; do
+    printf 'skip-tutorials\nwait 1\nautoplay %s seed %s\n' "$seconds" "$tree" > "$work/$tree.play"
+done
 
 run() {
     local seed=$1 log="$work/$1.log"
