@@ -28,9 +28,9 @@ void DataConflictDisplay::Describe(Engine::TypeBuilder<DataConflictDisplay>& typ
         .Method("Choose", &DataConflictDisplay::Choose);
 }
 
-void DataConflictDisplay::OnStarted() {
-    GetSceneObject().SetActive(false);
+void DataConflictDisplay::OnCreated() {
     Ostrello::FirebasePlayerDataManager::OnDataConflict().Subscribe(this, [this] { ShowConflict(); });
+    GetSceneObject().SetActive(false);
 }
 
 void DataConflictDisplay::OnDestroyed() {

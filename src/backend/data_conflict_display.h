@@ -24,8 +24,9 @@ public:
     Engine::Ref<Engine::Button> selectButton;
 
 protected:
-    /// Hides the dialog until a conflict, and stays subscribed while hidden.
-    void OnStarted() override;
+    /// Hides the dialog until a conflict from the moment it is made, so that it is never there to
+    /// be seen or pressed before one, and stays subscribed while hidden.
+    void OnCreated() override;
     void OnDestroyed() override;
 
 private:

@@ -136,7 +136,7 @@ TEST_F(PlayerDataTest, TheDialogAsksAndKeepsTheChosenGame) {
     Frames(1);
     Engine::SceneObject& dialog = *Engine::World::Current().FindObject("/Dialog");
     auto& display = *dialog.GetComponent<DataConflictDisplay>();
-    ASSERT_FALSE(dialog.ActiveSelf()) << "hidden from its first frame";
+    ASSERT_FALSE(dialog.ActiveSelf()) << "hidden from the moment it is made";
 
     FirebasePlayerDataManager::SetLocalPlayerDataVersion(0);
     GameProfile server = ServerProfile(4, "cloud oak");

@@ -59,6 +59,7 @@
 #include "foundation/content/asset_manager.h"
 #include "foundation/entities/entity.h"
 #include "foundation/keys/key.h"
+#include "foundation/popups/popup_builder.h"
 #include "garden/tree/tree_controller.h"
 #include "interaction/input/input_controller.h"
 #include "interaction/particles/global_particle_system.h"
@@ -178,6 +179,25 @@ TEST_F(Game, AutoplayFailsWhenAMomentDoesNotComeInTime) {
     EXPECT_NE(out_.str().find("autoplay: level grown at"), std::string::npos) << out_.str();
 }
 
+// Told a seed, the autoplayer plants it first when the picker offers it, and another open one when
+// the seed is locked.
+TEST_F(Game, AutoplayPlantsTheSeedItIsToldWhenItIsOpen) {
+    for (const char* line : {"autoplay 60 planted seed Pine", "autoplay 60 planted seed Willow"}) {
+        Testing::TemporaryFolder data;
+        Playtest::Runner runner(OptionsFor(data.Path()), out_);
+        out_.str({});
+        ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1", line}));
+        const std::string printed = out_.str();
+        const bool pine = printed.find("autoplay: planting Pine") != std::string::npos;
+        const bool willow = printed.find("autoplay: planting Willow") != std::string::npos;
+        EXPECT_FALSE(willow) << printed;
+        if (std::string(line).ends_with("Pine")) {
+            EXPECT_TRUE(pine) << printed;
+        }
+        EXPECT_NE(printed.find("autoplay: planting "), std::string::npos) << printed;
+    }
+}
+
 TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     Playtest::Runner runner(Options(), out_);
     ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden", "restart", "wait 1"}));
@@ -192,6 +212,39 @@ TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     EXPECT_EQ(seeds.size(), 6u);
     // Once complete, it stays so: completing it again is no change.
     EXPECT_TRUE(Run(runner, {"complete-garden"}));
+}
+
+// A new player has three seeds to choose from; each tree grown to its last level, once its note is
+// read, opens one more, in the order of the list, and a stored unlock is there after a restart.
+TEST_F(Game, ThreeSeedsAreOpenAtFirstAndEachCompleteTreeOpensTheNext) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1", "tap Plant", "until Choose a seed 2", "wait 1"}));
+    auto open = [&] {
+        std::string seeds;
+        for (const char* seed : {"Acacia", "Cherry", "Maple", "Oak", "Pine", "Willow"})
+            if (runner.App().Content().Get<TreeData>(std::string("assets/trees/") + seed)->IsUnlocked())
+                seeds += (seeds.empty() ? "" : " ") + std::string(seed);
+        return seeds;
+    };
+    EXPECT_EQ(open(), "Cherry Oak Pine");
+    const std::string picker = Shown(runner);
+    std::size_t locked = 0;
+    for (std::size_t at = picker.find("\"Locked\""); at != std::string::npos;
+         at = picker.find("\"Locked\"", at + 1))
+        ++locked;
+    EXPECT_EQ(locked, 3U) << picker;
+    for (const char* seeds : {"Cherry Oak Pine Willow", "Cherry Maple Oak Pine Willow",
+                              "Acacia Cherry Maple Oak Pine Willow", "Acacia Cherry Maple Oak Pine Willow"}) {
+        auto* note = runner.App().Content().Get<Ostrello::PopupBuilder>("assets/tutorials/tree-complete");
+        ASSERT_NE(note, nullptr);
+        note->Confirm();
+        EXPECT_EQ(open(), seeds);
+        ASSERT_TRUE(Run(runner, {"wait 0.1"}));
+        if (std::string(seeds) == "Cherry Oak Pine Willow") {
+            ASSERT_TRUE(Run(runner, {"restart", "wait 1"}));
+            EXPECT_EQ(open(), seeds) << "an opened seed is locked again after a restart";
+        }
+    }
 }
 
 // The layout check passes the garden as it is, and catches each way a text can go wrong on it: a
@@ -405,6 +458,24 @@ TEST_F(Game, TheConflictDialogKeepsTheChosenGarden) {
     ASSERT_TRUE(profile.has_value());
     EXPECT_TRUE(profile->ExtraData.contains("PlayerData"));
     EXPECT_EQ(Ostrello::FirebasePlayerDataManager::LocalPlayerDataVersion(), profile->VersionNumber);
+}
+
+// The dialog takes the taps from the frame it shows in: a press at once, where the garden's Plant is
+// under it, reaches neither the garden nor a choice.
+TEST_F(Game, TheConflictDialogTakesATapInItsFirstFrame) {
+    Playtest::Runner runner(Options(), out_);
+    ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 2", "until Plant 2"}));
+    for (const char* size : {"size 540x960", "size 1280x720"}) {
+        ASSERT_TRUE(Run(runner, {size, "wait 1"}));
+        Ostrello::FirebasePlayerDataManager::OnDataConflict().Raise();
+        ASSERT_TRUE(Run(runner, {"tap This device", "tap Keep", "wait 2", "gone Which garden 2"})) << size;
+        Ostrello::FirebasePlayerDataManager::OnDataConflict().Raise();
+        ASSERT_TRUE(Run(runner, {"tap Plant", "wait 1"}));
+        const std::string shown = Shown(runner);
+        EXPECT_EQ(shown.find("Choose a seed"), std::string::npos) << size << ": the press reached the garden";
+        EXPECT_NE(shown.find("Which garden"), std::string::npos) << size;
+        ASSERT_TRUE(Run(runner, {"tap This device", "tap Keep", "wait 2", "gone Which garden 2"}));
+    }
 }
 
 /// The loudest sample of what the game has played since the mix was last taken.

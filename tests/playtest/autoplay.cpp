@@ -327,11 +327,17 @@ bool Autoplayer::InSeedPicker() {
             if (Reachable(*seed, point) && TextOf(seed->Find("Name")) != "Locked") open.push_back(seed);
         }
         if (open.empty()) return true;
-        seedChosen_ = Press(open[static_cast<std::size_t>(random_.Range(0, static_cast<int>(open.size())))]);
+        Engine::SceneObject* seed =
+            open[static_cast<std::size_t>(random_.Range(0, static_cast<int>(open.size())))];
+        for (Engine::SceneObject* each : open)
+            if (!reached_[Planted] && TextOf(each->Find("Name")) == preferredSeed_) seed = each;
+        seedChosen_ = Press(seed);
+        if (seedChosen_) chosenSeed_ = TextOf(seed->Find("Name"));
         return true;
     }
     seedChosen_ = false;
-    Press(Find(PlantSeed));
+    if (Press(Find(PlantSeed)))
+        out_ << "autoplay: planting " << chosenSeed_ << " at " << Clock(hands_.now() - start_) << std::endl;
     return true;
 }
 

@@ -55,6 +55,8 @@ public:
     /// now; without it, plays on any garden until a level has grown and an upgrade was bought. False,
     /// with the reason in `why`, when a moment was missed or came out of its limits.
     bool Play(double seconds, const std::optional<std::size_t>& until, std::string& why);
+    /// The seed the first planting takes when the picker offers it; any open one when empty.
+    void PreferSeed(std::string seed) { preferredSeed_ = std::move(seed); }
 
 private:
     enum MomentIndex : std::size_t { Planted, LevelUp, Visitor, Complete, Replanted, MomentCount };
@@ -96,6 +98,8 @@ private:
     double longestIdle_ = 0;
     std::vector<std::string> triedInShop_;
     bool seedChosen_ = false;
+    std::string preferredSeed_;
+    std::string chosenSeed_;  // the name on the seed last pressed in the picker
     int unknownLooks_ = 0;
     int purchases_ = 0;
     int shopVisits_ = 0;

@@ -85,8 +85,8 @@ TEST_F(CloudGame, TheTutorialsDoneOnOneDeviceAreDoneOnTheNext) {
     }
     {
         Playtest::Runner tablet(Options(tablet_.Path()), out_);
-        // The dialog is laid out in the frame after it shows.
-        ASSERT_TRUE(Run(tablet, {"until Which garden 10", "wait 1", "tap Cloud save", "tap Keep", "wait 2"}));
+        // The dialog is there only once the conflict is, and takes a choice pressed at once.
+        ASSERT_TRUE(Run(tablet, {"until Which garden 10", "tap Cloud save", "tap Keep", "wait 2"}));
         for (const std::string& key : keys) EXPECT_EQ(Ostrello::PersistentData::GetInt(key, 0), 1) << key;
         HubController* hub = HubController::Existing();
         ASSERT_NE(hub, nullptr);

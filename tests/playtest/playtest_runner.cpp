@@ -521,6 +521,8 @@ bool Runner::EnsureDevice() {
     if (!firstStart_ && !app_->Preferences().HasKey(TeaserSeenKey))
         app_->Preferences().SetInt(TeaserSeenKey, 1);
     firstStart_ = false;
+    // One frame with the device, so that what waited for one to draw with (a backdrop) is drawn.
+    Frames(FrameSeconds);
     return true;
 }
 
@@ -568,10 +570,16 @@ bool Runner::Layout(const Arguments& arguments) {
     return true;
 }
 
-bool Runner::Autoplay(const Arguments& arguments) {
+bool Runner::Autoplay(const Arguments& given) {
     double seconds = 0;
+    Arguments arguments = given;
+    std::string seed;
+    if (arguments.size() >= 3 && arguments[arguments.size() - 2] == "seed") {
+        seed = arguments.back();
+        arguments.resize(arguments.size() - 2);
+    }
     if (arguments.empty() || arguments.size() > 2 || !ParseSeconds(arguments[0], seconds))
-        return Fail("autoplay SECONDS [MOMENT|progress]");
+        return Fail("autoplay SECONDS [MOMENT|progress] [seed NAME]");
     // The whole pacing table unless a moment is named; "progress" asks only that the game moves on.
     std::optional<std::size_t> until = PacingMoments().size() - 1;
     if (arguments.size() == 2 && arguments[1] == "progress") {
@@ -597,6 +605,7 @@ bool Runner::Autoplay(const Arguments& arguments) {
         return Engine::Vector2(static_cast<float>(options_.width), static_cast<float>(options_.height));
     };
     Autoplayer player(std::move(hands), options_.seed, out_);
+    player.PreferSeed(seed);
     std::string why;
     if (!player.Play(seconds, until, why)) return Fail(why);
     return true;

@@ -75,7 +75,7 @@ private:
     /// time charges.
     bool Plot(const Arguments& arguments);
     /// Plays as a new player would and holds the game to its pacing (see autoplay.h).
-    bool Autoplay(const Arguments& arguments);
+    bool Autoplay(const Arguments& given);
     /// Resizes the window, as a player dragging its edge would.
     bool Size(const Arguments& arguments);
     /// Checks the visible texts at each of the sizes the game is laid out for (see layout_check.h),

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_context.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/scene/world.h"
@@ -29,7 +30,15 @@ void ScreenGrab::Describe(Engine::TypeBuilder<ScreenGrab>& type) {
 
 Engine::RenderTexture* ScreenGrab::SharedTexture() { return Shared().texture.get(); }
 
-void ScreenGrab::OnEnabled() {
+void ScreenGrab::OnEnabled() { grabbed_ = Grab(); }
+
+void ScreenGrab::OnLateFrame() {
+    if (!grabbed_) grabbed_ = Grab();
+}
+
+bool ScreenGrab::Grab() {
+    // Without a device nothing is drawn, and the picture would show what lies under it.
+    if (!Engine::GraphicsContext::Current().device) return false;
     SharedGrab& shared = Shared();
     if (!shared.texture) {
         shared.texture = std::make_unique<Engine::RenderTexture>();
@@ -46,6 +55,7 @@ void ScreenGrab::OnEnabled() {
     captureCamera = camera;
     Engine::RenderTexture* blurred = BlurTexture(*shared.texture);
     if (Engine::RawImage* shown = image.Get()) shown->texture = blurred;
+    return true;
 }
 
 Engine::RenderTexture* ScreenGrab::BlurTexture(Engine::RenderTexture& sourceTexture) {

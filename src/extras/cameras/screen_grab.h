@@ -32,4 +32,13 @@ public:
 
 protected:
     void OnEnabled() override;
+    /// Takes the picture that could not be taken when it was enabled, once there is a device to
+    /// draw it with.
+    void OnLateFrame() override;
+
+private:
+    /// Draws the main camera into the shared texture, blurs it and shows it; false without a device.
+    bool Grab();
+
+    bool grabbed_ = false;
 };

@@ -75,6 +75,22 @@ TEST_F(Backdrop, TheWorldIsDrawnOnceAndBlurredByItsPasses) {
     EXPECT_EQ(Engine::Camera::Main()->targetTexture.Get(), nullptr);  // back on the screen
 }
 
+// A backdrop shown before there is anything to draw with does not stay empty, which would show
+// the screens under it: it is taken in the first frame that has a device.
+TEST_F(Backdrop, ABackdropShownWithoutADeviceIsTakenOnceThereIsOne) {
+    Engine::GraphicsContext& context = Engine::GraphicsContext::Current();
+    Engine::GraphicsDevice* device = context.device;
+    context.device = nullptr;
+    ScreenGrab& grab = Grab(0);
+    world_->Step(1.0f / 30);
+    EXPECT_EQ(grab.image->texture.Get(), nullptr);
+    context.device = device;
+    world_->Step(1.0f / 30);
+    ASSERT_NE(ScreenGrab::SharedTexture(), nullptr);
+    EXPECT_EQ(grab.image->texture.Get(), ScreenGrab::SharedTexture());
+    EXPECT_TRUE(Testing::Near(Centre(*ScreenGrab::SharedTexture()), Testing::red, 0.01f));
+}
+
 // The game's backdrop program compiles; its blur keeps a flat picture as it was, and its tint
 // draws it toward a colour.
 TEST_F(Backdrop, TheShippedBackdropBlursAndTints) {
