@@ -69,7 +69,8 @@ private:
         options.clock = Noon();
         std::ostringstream out;
         Playtest::Runner runner(options, out);
-        std::istringstream script("wait 1\ncomplete-garden\n");
+        // Fed as a player feeds, so that the species that come for a nutrient visit too.
+        std::istringstream script("wait 1\ncomplete-garden\nfeed-garden 40 Light Fertilizer Love\n");
         if (!runner.RunScript(script, "full garden")) std::fputs(out.str().c_str(), stderr);
     }
     ~FullGarden() {

@@ -26,8 +26,21 @@ Quaternion AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Euler(Vector3 degrees) {
-    return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) *
-           AngleAxis(degrees.z, {0, 0, 1});
+    // A turn of no degrees is exactly no turn, and most turns here are about one axis (a particle's
+    // or a sprite's in its plane), so such parts are left out of the product; what is left gives
+    // the same values.
+    Quaternion turn(1.0f, 0.0f, 0.0f, 0.0f);
+    bool turned = false;
+    auto then = [&](float angle, Vector3 axis) {
+        if (angle == 0) return;
+        const Quaternion part = AngleAxis(angle, axis);
+        turn = turned ? turn * part : part;
+        turned = true;
+    };
+    then(degrees.y, {0, 1, 0});
+    then(degrees.x, {1, 0, 0});
+    then(degrees.z, {0, 0, 1});
+    return turn;
 }
 
 Vector3 EulerAngles(Quaternion rotation) {

@@ -171,9 +171,10 @@ struct HttpClient::Worker {
     void Wake() { curl_multi_wakeup(multi); }
 
     void Run() {
+        // Kept across the rounds, and swapped with the queues, so that an idle round allocates nothing.
+        std::deque<std::unique_ptr<Transfer>> starting;
+        std::vector<HttpRequestId> stopIds;
         for (;;) {
-            std::deque<std::unique_ptr<Transfer>> starting;
-            std::vector<HttpRequestId> stopIds;
             {
                 std::lock_guard lock(mutex);
                 if (stopping) break;
@@ -182,6 +183,8 @@ struct HttpClient::Worker {
             }
             for (auto& transfer : starting) Start(std::move(transfer));
             for (HttpRequestId id : stopIds) Remove(id);
+            starting.clear();
+            stopIds.clear();
 
             int active = 0;
             curl_multi_perform(multi, &active);

@@ -36,6 +36,20 @@ TEST(Rotation, EulerAppliesZThenXThenY) {
     ExpectNear(Euler(angles) * probe, composed * probe);
 }
 
+// Axes without a turn are left out of the product, which must not change a single bit of it.
+TEST(Rotation, EulerIsExactlyTheProductOfItsThreeTurns) {
+    const Vector3 cases[] = {{0, 0, 37.5f}, {0, 0, -190}, {12, 0, 0},   {0, 271, 0},
+                             {30, 0, 45},   {0, 80, -3},  {10, 20, 30}, {0, 0, 0}};
+    for (const Vector3& angles : cases) {
+        const Quaternion full = Rotation::AngleAxis(angles.y, {0, 1, 0}) *
+                                Rotation::AngleAxis(angles.x, {1, 0, 0}) *
+                                Rotation::AngleAxis(angles.z, {0, 0, 1});
+        const Quaternion fast = Euler(angles);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(fast[i], full[i]) << angles.x << ' ' << angles.y << ' ' << angles.z;
+    }
+}
+
 TEST(Rotation, EulerAnglesReadBackWrappedToAFullTurn) {
     struct Case {
         Vector3 in, out;

@@ -200,7 +200,7 @@ TEST_F(Game, AutoplayPlantsTheSeedItIsToldWhenItIsOpen) {
 
 TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     Playtest::Runner runner(Options(), out_);
-    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden", "restart", "wait 1"}));
+    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden", "feed-garden 40 Light Love", "restart", "wait 1"}));
     std::vector<Playtest::PlotState> plots = Playtest::Plots();
     ASSERT_EQ(plots.size(), 6u);
     std::set<std::string> seeds;
@@ -210,8 +210,18 @@ TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
         seeds.insert(plot.seed);
     }
     EXPECT_EQ(seeds.size(), 6u);
+    // What each tree was fed was stored with it.
+    for (const Engine::Ref<LevelNode>& node : HubController::Existing()->Nodes) {
+        TreeData* tree = node->Tree->data.Get();
+        EXPECT_EQ(tree->GetNutrient("Light")->Count(), 40) << tree->name;
+        EXPECT_EQ(tree->GetNutrient("Love")->Count(), 40) << tree->name;
+        EXPECT_EQ(tree->GetNutrient("Water")->Count(), 0) << tree->name;
+    }
     // Once complete, it stays so: completing it again is no change.
     EXPECT_TRUE(Run(runner, {"complete-garden"}));
+    // A nutrient that no tree takes, or no number of taps, is refused.
+    EXPECT_FALSE(Run(runner, {"feed-garden 40 Sawdust"}));
+    EXPECT_FALSE(Run(runner, {"feed-garden Light"}));
 }
 
 // A new player has three seeds to choose from; each tree grown to its last level, once its note is

@@ -118,6 +118,27 @@ bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<v
     return true;
 }
 
+bool FeedGarden(const std::vector<std::string>& nutrients, int taps, std::string& why) {
+    const HubController* hub = HubController::Existing();
+    if (!hub || !HubController::Loaded()) {
+        why = "there is no loaded garden";
+        return false;
+    }
+    for (const Engine::Ref<LevelNode>& node : hub->Nodes) {
+        TreeData* tree = node ? TreeOn(*node) : nullptr;
+        if (!tree) continue;
+        for (const std::string& nutrient : nutrients) {
+            if (!tree->GetNutrient(nutrient)) {
+                why = tree->name + " takes no " + nutrient;
+                return false;
+            }
+            tree->AddNutrient(nutrient, taps, false);
+        }
+        tree->Save();
+    }
+    return true;
+}
+
 namespace {
 
 /// The stored keys of the tutorial parts on one object.

@@ -34,6 +34,11 @@ std::string Describe(const PlotState& plot);
 bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<void()>& betweenLevels,
                     std::string& why);
 
+/// Gives every planted tree `taps` of each of the `nutrients` (by name), as a player who fed it so
+/// while it grew, and stores it. False, with the reason in `why`, when there is no garden or a tree
+/// does not take one of them.
+bool FeedGarden(const std::vector<std::string>& nutrients, int taps, std::string& why);
+
 /// Marks every step, chain and moment of the guided tutorials in the loaded scenes as done, as a
 /// player who has been through them all; they show again from the next start on. How many keys
 /// were marked.

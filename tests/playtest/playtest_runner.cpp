@@ -105,6 +105,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["dump"] = [this](const Arguments& a) { return Dump(a); };
     commands_["monkey"] = [this](const Arguments& a) { return Monkey(a); };
     commands_["complete-garden"] = [this](const Arguments& a) { return CompleteGarden(a); };
+    commands_["feed-garden"] = [this](const Arguments& a) { return FeedGarden(a); };
     commands_["plots"] = [this](const Arguments& a) { return Plots(a); };
     commands_["plot"] = [this](const Arguments& a) { return Plot(a); };
     commands_["first-start"] = [this](const Arguments& a) { return FirstStart(a); };
@@ -473,6 +474,17 @@ bool Runner::CompleteGarden(const Arguments& arguments) {
             app_->Content(), [&] { Frames(seconds); }, why))
         return Fail(why);
     Frames(FrameSeconds);  // the last level's record reaches the store
+    return true;
+}
+
+bool Runner::FeedGarden(const Arguments& arguments) {
+    double taps = 0;
+    if (arguments.size() < 2 || !ParseSeconds(arguments[0], taps) || taps < 1 || taps != std::floor(taps))
+        return Fail("feed-garden TAPS NUTRIENT...");
+    std::string why;
+    if (!Playtest::FeedGarden({arguments.begin() + 1, arguments.end()}, static_cast<int>(taps), why))
+        return Fail(why);
+    Frames(FrameSeconds);  // the records reach the store
     return true;
 }
 

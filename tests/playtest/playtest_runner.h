@@ -70,6 +70,7 @@ private:
     bool Dump(const Arguments& arguments);
     bool Monkey(const Arguments& arguments);
     bool CompleteGarden(const Arguments& arguments);
+    bool FeedGarden(const Arguments& arguments);
     bool Plots(const Arguments& arguments);
     /// Fails unless the plot holds what is asked ("Oak 3/12", or "empty"), with at least the given
     /// time charges.

@@ -187,8 +187,12 @@ AudioDevice::~AudioDevice() {
 }
 
 std::vector<float> AudioDevice::TakeMix() {
-    std::vector<float> mix = std::move(mix_);
-    mix_.clear();
+    std::vector<float> mix(mixSize_);
+    const std::size_t first = std::min(mixSize_, mixCapacity_ - mixStart_);
+    std::copy_n(mix_.get() + mixStart_, first, mix.begin());
+    std::copy_n(mix_.get(), mixSize_ - first, mix.begin() + static_cast<std::ptrdiff_t>(first));
+    mixStart_ = 0;
+    mixSize_ = 0;
     return mix;
 }
 
@@ -433,11 +437,28 @@ void AudioDevice::Render(double seconds) {
     auto frames = static_cast<std::size_t>(wanted);
     renderCarry_ = wanted - static_cast<double>(frames);
     if (frames == 0) return;
-    std::size_t at = mix_.size();
-    mix_.resize(at + 2 * frames);
-    backend_->render(backend_->device, mix_.data() + at, static_cast<ALCsizei>(frames));
-    auto kept = static_cast<std::size_t>(MaxKeptMixSeconds) * static_cast<std::size_t>(sampleRate_) * 2;
-    if (mix_.size() > kept) mix_.erase(mix_.begin(), mix_.end() - static_cast<std::ptrdiff_t>(kept));
+    const auto kept = static_cast<std::size_t>(MaxKeptMixSeconds) * static_cast<std::size_t>(sampleRate_) * 2;
+    if (kept == 0) return;
+    if (mixCapacity_ != kept) {
+        // Left uninitialised: the pages are only taken up as the mix reaches them.
+        mix_.reset(new float[kept]);  // NOLINT(cppcoreguidelines-owning-memory)
+        mixCapacity_ = kept;
+        mixStart_ = 0;
+        mixSize_ = 0;
+    }
+    // Written after the newest sample, in two parts where the ring wraps; once it is full, the
+    // newest overwrite the oldest.
+    while (frames > 0) {
+        const std::size_t end = (mixStart_ + mixSize_) % mixCapacity_;
+        const std::size_t part = std::min(frames, (mixCapacity_ - end) / 2);
+        backend_->render(backend_->device, mix_.get() + end, static_cast<ALCsizei>(part));
+        mixSize_ += 2 * part;
+        if (mixSize_ > mixCapacity_) {
+            mixStart_ = (mixStart_ + mixSize_ - mixCapacity_) % mixCapacity_;
+            mixSize_ = mixCapacity_;
+        }
+        frames -= part;
+    }
 }
 
 void AudioDevice::OnDraw() {

@@ -127,8 +127,13 @@ private:
     std::vector<Ref<AudioSource>> sources_;
     std::vector<Ref<AudioListener>> listeners_;
     std::vector<Ref<AudioMixer>> transitions_;
-    std::vector<float> mix_;
-    double renderCarry_ = 0;  // frames owed to the loopback mix from earlier frames
+    // The loopback mix: a ring of the last `MaxKeptMixSeconds`, made at the first render, so that
+    // a frame neither moves nor allocates what it keeps.
+    std::unique_ptr<float[]> mix_;
+    std::size_t mixCapacity_ = 0;  // samples
+    std::size_t mixStart_ = 0;     // the oldest kept sample
+    std::size_t mixSize_ = 0;      // samples kept
+    double renderCarry_ = 0;       // frames owed to the loopback mix from earlier frames
     float volume_ = 1;
     bool paused_ = false;
     bool warnedFull_ = false;

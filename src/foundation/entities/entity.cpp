@@ -1,6 +1,7 @@
 #include "foundation/entities/entity.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -87,13 +88,25 @@ void Entity::Lock() { PersistentData::SetInt(PrefsKey(), 0); }
 template <class Stop>
 Entity* Entity::Climb(Stop&& stop, bool& looped) {
     looped = false;
-    std::unordered_set<int> passed;
+    // The ids passed so far. Chains are a few kinds deep and are climbed in every frame by the
+    // visitors' choices, so the first ones are kept in place and only a long chain allocates.
+    std::array<int, 16> near{};
+    std::size_t nearCount = 0;
+    std::unordered_set<int> far;
+    auto passed = [&](int someId) {
+        return std::find(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(nearCount), someId) !=
+                   near.begin() + static_cast<std::ptrdiff_t>(nearCount) ||
+               far.contains(someId);
+    };
     Entity* current = this;
     while (!stop(*current)) {
-        passed.insert(current->id);
+        if (nearCount < near.size())
+            near[nearCount++] = current->id;
+        else
+            far.insert(current->id);
         Entity* up = current->parent.Get();
         if (!up) break;
-        if (passed.contains(up->id)) {
+        if (passed(up->id)) {
             Engine::Log::Error("{} parent check caused infinite loop", current->name);
             looped = true;
             break;

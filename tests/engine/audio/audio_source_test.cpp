@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "engine/audio/audio_fixture.h"
 
+#include "../allocation_counter.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/transform.h"
@@ -117,6 +119,25 @@ TEST_F(Sources, PlayingEndsWithTheClipAndTheMixFallsSilent) {
     device_->TakeMix();
     Step();
     EXPECT_EQ(Rms(device_->TakeMix()), 0);
+}
+
+// The mix keeps its last half minute, oldest first, however long it ran before being taken.
+TEST_F(Sources, TheMixKeepsItsLastSecondsInOrder) {
+    auto& source = Source(Clip(Tone(Hertz, 0.25, Amplitude, Rate)));
+    Step(30 * (Engine::AudioDevice::MaxKeptMixSeconds + 1));  // silence past the kept length
+    const long before = Testing::Allocations();
+    Step(30);
+    EXPECT_EQ(Testing::Allocations() - before, 0) << "a full mix neither moves nor allocates";
+    source.Play();
+    Step(6);
+    std::vector<float> mix = device_->TakeMix();
+    const auto seconds = [](double s) { return static_cast<std::size_t>(s * Rate) * 2; };
+    ASSERT_EQ(mix.size(), seconds(Engine::AudioDevice::MaxKeptMixSeconds));
+    const std::span<const float> all(mix);
+    EXPECT_EQ(Rms(all.first(mix.size() - seconds(0.25))), 0) << "the tone is not at the start";
+    EXPECT_NEAR(Rms(all.last(seconds(0.1))), CentreLevel, 0.01 * CentreLevel) << "the tone ends the mix";
+    Step();
+    EXPECT_EQ(device_->TakeMix().size(), seconds(1.0 / 30)) << "a take starts the mix again";
 }
 
 TEST_F(Sources, TheGlobalPauseKeepsSourcesBusyAndTheyGoOnWhereTheyWere) {
