@@ -11,6 +11,7 @@
 #include "engine/registration.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/world.h"
+#include "engine/shared_random.h"
 #include "engine/startup_hooks.h"
 #include "engine/window/screen.h"
 #include "platform/device_identity.h"
@@ -45,6 +46,7 @@ Application::Application(Options options)
     RegisterEngineTypes();
     if (options_.registerTypes) options_.registerTypes();
     world_ = std::make_unique<World>(*clock_);
+    if (options_.randomSeed) SeedSharedRandom(*options_.randomSeed);
     world_->AddSystem(world_->RunStatic<InputState>());
     world_->AddSystem(world_->RunStatic<RenderSystem>());
     AudioDeviceOptions audio;

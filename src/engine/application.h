@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@ public:
         GraphicsDevice* graphics = nullptr;   // none: nothing is drawn until a device is given
         AudioOutput audio = AudioOutput::Speakers;
         CloudClient::Options cloud{};  // the built-in backend's leaderboards and the calls' time-out
+        std::optional<std::uint64_t> randomSeed;  // the run's shared draws; none: the system's random bytes
     };
 
     /// Takes the data folder and opens the store; throws with a message fit for the player when

@@ -5,14 +5,13 @@
 #include <cstdio>
 #include <ostream>
 
-#include "animals/visitors/animal_controller.h"
-#include "engine/graphics/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/popups/popup.h"
+#include "playtest/garden_tools.h"
 #include "playtest/screen_box.h"
 
 namespace Playtest {
@@ -198,25 +197,9 @@ void Autoplayer::Reach(std::size_t moment) {
     }
 }
 
-bool Autoplayer::VisitorInView() const {
-    Engine::World& world = Engine::World::Current();
-    const Engine::Vector2 screen = hands_.screenSize();
-    for (AnimalController* animal : world.FindObjectsOfType<AnimalController>()) {
-        if (!animal->IsActiveAndEnabled()) continue;
-        std::vector<Engine::Renderer*> parts;
-        animal->GetSceneObject().GetComponentsInChildren(parts);
-        for (Engine::Renderer* part : parts) {
-            ScreenBox box;
-            if (!part->IsActiveAndEnabled() || !ScreenBoxOf(part->GetSceneObject(), box)) continue;
-            if (box.right > 0 && box.left < screen.x && box.top > 0 && box.bottom < screen.y) return true;
-        }
-    }
-    return false;
-}
-
 void Autoplayer::Look() {
     const double now = hands_.now() - start_;
-    const bool visitor = VisitorInView();
+    const bool visitor = VisitorInView(hands_.screenSize());
     if (visitor) Reach(Visitor);
     if (visitor && !wantPhoto_ && now - lastPhoto_ > PhotoEvery) wantPhoto_ = true;
 

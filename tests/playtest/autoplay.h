@@ -78,7 +78,6 @@ private:
     void Back(const char* close);
     void Pause(float least, float most);
     void Reach(std::size_t moment);
-    bool VisitorInView() const;
     std::string Clock(double seconds) const;
 
     Hands hands_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "animals/visitors/animal_controller.h"
 #include "engine/content/content_library.h"
+#include "engine/graphics/camera.h"
 #include "engine/object/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -189,6 +191,20 @@ int MarkTutorialsDone() {
     std::vector<std::string> keys = TutorialKeysInScenes();
     for (const std::string& key : keys) Ostrello::PersistentData::SetInt(key, 1);
     return static_cast<int>(keys.size());
+}
+
+bool VisitorInView(Engine::Vector2 screenSize) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return false;
+    for (const Engine::Ref<AnimalController>& animal : AnimalController::SceneAnimals()) {
+        if (!animal || !animal->IsActiveAndEnabled() || animal->Hiding) continue;
+        const Engine::Vector3 at = camera->WorldToScreenPoint(animal->GetTransform().Position());
+        if (at.z <= 0) continue;  // behind the camera
+        if (at.x > screenSize.x * 0.1f && at.x < screenSize.x * 0.9f && at.y > screenSize.y * 0.1f &&
+            at.y < screenSize.y * 0.9f)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace Playtest

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/maths.h"
+
 namespace Engine {
 class ContentLibrary;
 }
@@ -38,6 +40,10 @@ bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<v
 /// while it grew, and stores it. False, with the reason in `why`, when there is no garden or a tree
 /// does not take one of them.
 bool FeedGarden(const std::vector<std::string>& nutrients, int taps, std::string& why);
+
+/// Whether a visitor stands out in the open well inside a screen of `screenSize` pixels, where a
+/// photo records it.
+bool VisitorInView(Engine::Vector2 screenSize);
 
 /// Marks every step, chain and moment of the guided tutorials in the loaded scenes as done, as a
 /// player who has been through them all; they show again from the next start on. How many keys

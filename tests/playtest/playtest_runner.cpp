@@ -110,6 +110,7 @@ Runner::Runner(Options options, std::ostream& out)
     commands_["plot"] = [this](const Arguments& a) { return Plot(a); };
     commands_["first-start"] = [this](const Arguments& a) { return FirstStart(a); };
     commands_["gone"] = [this](const Arguments& a) { return Gone(a); };
+    commands_["visitor"] = [this](const Arguments& a) { return Visitor(a); };
     commands_["autoplay"] = [this](const Arguments& a) { return Autoplay(a); };
     commands_["size"] = [this](const Arguments& a) { return Size(a); };
     commands_["skip-tutorials"] = [this](const Arguments& a) { return SkipTutorials(a); };
@@ -130,6 +131,9 @@ void Runner::StartApplication() {
     app.cloud = options_.cloud;
     app.graphics = device_.get();
     app.audio = Engine::AudioOutput::Loopback;  // no sound card; the mix can still be heard
+    // The game's own draws follow the seed too, each start its own, so a script plays the same way
+    // every time.
+    app.randomSeed = (std::uint64_t{options_.seed} << 16) + starts_++;
     app_ = std::make_unique<Engine::Application>(std::move(app));
     app_->SetScreenSize({options_.width, options_.height});
     if (!firstStart_ && !app_->Preferences().HasKey(TeaserSeenKey))
@@ -387,6 +391,18 @@ bool Runner::Until(const Arguments& arguments) {
         Frames(FrameSeconds);
     }
     return Fail("no visible text held '" + wanted + "' within " + std::to_string(limit) + " seconds");
+}
+
+bool Runner::Visitor(const Arguments& arguments) {
+    double limit = 10;
+    if (arguments.size() > 1 || (arguments.size() == 1 && !ParseSeconds(arguments[0], limit)))
+        return Fail("visitor [SECONDS]");
+    const Engine::Vector2 screen(static_cast<float>(options_.width), static_cast<float>(options_.height));
+    for (double waited = 0; waited <= limit; waited += FrameSeconds) {
+        if (VisitorInView(screen)) return true;
+        Frames(FrameSeconds);
+    }
+    return Fail("no visitor came into view within " + std::to_string(limit) + " seconds");
 }
 
 bool Runner::Gone(const Arguments& arguments) {

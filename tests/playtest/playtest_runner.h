@@ -67,6 +67,7 @@ private:
     bool Until(const Arguments& arguments);
     /// Waits until no visible text holds TEXT.
     bool Gone(const Arguments& arguments);
+    bool Visitor(const Arguments& arguments);
     bool Dump(const Arguments& arguments);
     bool Monkey(const Arguments& arguments);
     bool CompleteGarden(const Arguments& arguments);
@@ -95,7 +96,8 @@ private:
     std::map<std::string, Command, std::less<>> commands_;
     int listener_ = 0;
     int errors_ = 0;
-    bool firstStart_ = false;  // the next start plays the game's opening teaser
+    bool firstStart_ = false;   // the next start plays the game's opening teaser
+    std::uint32_t starts_ = 0;  // applications started so far, each drawing from its own seed
 };
 
 }  // namespace Playtest

@@ -27,12 +27,14 @@ fail() {
     exit 1
 }
 
-display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x2000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display and writes its number once it takes connections. Without
+# -noreset it would reset as its first client leaves, and refuse the next one meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 1280x2000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "the virtual display did not start"
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "the virtual display did not start"
+export DISPLAY=:$(head -1 "$work/display")
+xdpyinfo >/dev/null 2>&1 || fail "the virtual display $DISPLAY takes no connection"
 twm >"$work/twm.log" 2>&1 &
 pids+=($!)
 

@@ -13,6 +13,7 @@
 #include "engine/scene/cloner.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/shared_random.h"
 #include "foundation/extensions/collection_extensions.h"
 #include "garden/model/tree_data.h"
 #include "garden/tree/tree_controller.h"
@@ -64,7 +65,7 @@ Engine::Routine AnimalSpawner::SpawnUpdate() {
             for (int i = 0; i < room; ++i) mixedAnimals.push_back(animal);
         }
         if (!mixedAnimals.empty()) {
-            Ostrello::ExtensionMethods::Shuffle(mixedAnimals);
+            Ostrello::ExtensionMethods::Shuffle(mixedAnimals, &Engine::SharedRandom());
             Trees uselessTrees;
             if (TreeController* current = GardenTrees::Current()) {
                 const Engine::Ref<TreeController> tree(current);

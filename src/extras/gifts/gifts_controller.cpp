@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/transform.h"
+#include "engine/shared_random.h"
 #include "extras/gifts/gameplay_gift.h"
 #include "foundation/extensions/collection_extensions.h"
 #include "foundation/templates/template_connection.h"
@@ -23,7 +24,7 @@ void GiftsController::OnCreated() {
         const int copies = kind->GetData<int>("Frequency", 0);
         for (int copy = 0; copy < copies; ++copy) giftOds.emplace_back(kind);
     }
-    Ostrello::ExtensionMethods::Shuffle(giftOds);
+    Ostrello::ExtensionMethods::Shuffle(giftOds, &Engine::SharedRandom());
     ClearGifts();
 }
 

@@ -9,9 +9,9 @@
 #include "base/log.h"
 #include "base/rotation.h"
 #include "base/string_hash.h"
-#include "engine/scene/random_source.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/shared_random.h"
 #include "foundation/application/persistent_data.h"
 #include "foundation/serialization/serialize.h"
 #include "garden/economy/end_upgrade.h"
@@ -114,7 +114,7 @@ void TreeData::OnAfterDeserialize() {
 void TreeData::InitializeTree() {
     bool stored = !saveKey.empty() && Ostrello::PersistentData::HasKey(saveKey);
     bool newSeed = Playing() ? (randomizeSeed && !stored) || seed.empty() : randomizeSeed || seed.empty();
-    if (newSeed) seed = std::to_string(Engine::RandomSource::Shared().Range(0, 2147483647));
+    if (newSeed) seed = std::to_string(Engine::SharedRandom().Range(0, 2147483647));
     // A tree without a record was planted now, whether or not its seed is new.
     if (newSeed || !stored) startDate = Now();
     random.emplace(Engine::StringHash(seed));

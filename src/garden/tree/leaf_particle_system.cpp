@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/random_source.h"
 #include "engine/scene/scene_object.h"
+#include "engine/shared_random.h"
 #include "garden/tree/build_leaf.h"
 
 void LeafParticleSystem::Describe(Engine::TypeBuilder<LeafParticleSystem>& type) {
@@ -86,7 +86,7 @@ void LeafParticleSystem::Clear() {
 Engine::Vector3 LeafParticleSystem::RandomPosition() const {
     auto* renderer = GetComponent<Engine::ParticleSystemRenderer>();
     Engine::Bounds bounds = renderer ? renderer->GetBounds() : Engine::Bounds{};
-    Engine::Vector2 point = Engine::RandomSource::Shared().InsideUnitCircle() * bounds.extents.x;
+    Engine::Vector2 point = Engine::SharedRandom().InsideUnitCircle() * bounds.extents.x;
     return bounds.center + Engine::Vector3(point, 0);
 }
 
