@@ -52,6 +52,25 @@ TEST(TreeSimulation, TheMainThreadHoldsTheTreeBetweenPasses) {
     simulation.Stop();
 }
 
+TEST(TreeSimulation, CatchingUpWaitsForAWholeFreshPassEvenInTheMiddleOfALongSleep) {
+    TreeSimulation simulation(std::chrono::hours(1));
+    simulation.CatchUp();  // no thread: returns at once
+    std::atomic<int> begun{0};
+    std::atomic<int> ended{0};
+    simulation.Start([&] {
+        if (++begun == 1) std::this_thread::sleep_for(50ms);
+        ++ended;
+    });
+    ASSERT_TRUE(Eventually([&] { return begun == 1; }));
+    // Asked during the first pass: that one began too early, so the hour's sleep is cut short for
+    // another.
+    simulation.CatchUp();
+    EXPECT_EQ(ended, 2);
+    simulation.CatchUp();  // asked during the sleep
+    EXPECT_EQ(ended, 3);
+    simulation.Stop();
+}
+
 class TreeThread : public Testing::TreeTest {
 protected:
     TreeThread() {

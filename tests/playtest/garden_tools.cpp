@@ -193,6 +193,11 @@ int MarkTutorialsDone() {
     return static_cast<int>(keys.size());
 }
 
+void CatchUpWithTrees() {
+    for (TreeController* tree : Engine::World::Current().FindObjectsOfType<TreeController>())
+        tree->CatchUpSimulation();
+}
+
 bool VisitorInView(Engine::Vector2 screenSize) {
     Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return false;

@@ -41,6 +41,10 @@ bool CompleteGarden(const Engine::ContentLibrary& content, const std::function<v
 /// does not take one of them.
 bool FeedGarden(const std::vector<std::string>& nutrients, int taps, std::string& why);
 
+/// Waits until every tree whose simulation runs has run a whole pass on its own thread since the
+/// call, so that the trees are as the frames so far would show them on a clock that keeps pace.
+void CatchUpWithTrees();
+
 /// Whether a visitor stands out in the open well inside a screen of `screenSize` pixels, where a
 /// photo records it.
 bool VisitorInView(Engine::Vector2 screenSize);

@@ -157,6 +157,13 @@ void Runner::Frames(double seconds) {
     }
 }
 
+void Runner::CatchUp() {
+    // The trees' own threads keep real time while the frames outrun it: before pixels are wanted,
+    // each runs a pass, and a frame takes what they made.
+    CatchUpWithTrees();
+    Frames(FrameSeconds);
+}
+
 bool Runner::Fail(const std::string& why) {
     out_ << "failed: " << why << '\n';
     return false;
@@ -557,6 +564,7 @@ bool Runner::EnsureDevice() {
 bool Runner::Screenshot(const Arguments& arguments) {
     if (arguments.size() != 1) return Fail("screenshot FILE");
     if (!EnsureDevice()) return false;
+    CatchUp();
     Engine::RenderTarget target(*device_, {options_.width, options_.height}, 4);
     Engine::RenderSystem::Current().DrawFrame(&target);
     Engine::Image image = target.ReadPixels(Engine::PixelFormat::Rgb8);
@@ -650,6 +658,7 @@ bool Runner::Draw(const Arguments& arguments) {
     drawing.drawEveryFrame = true;
     long frames = std::max(1L, std::lround(seconds / FrameSeconds));
     for (long i = 0; i < frames; ++i) {
+        CatchUpWithTrees();
         Frames(FrameSeconds);
         device_->Finish();
     }

@@ -47,6 +47,8 @@ private:
     void StartApplication();
     bool RunLines(const std::vector<std::string>& lines, std::size_t& next, const std::string& scriptName);
     void Frames(double seconds);
+    /// Lets the trees' threads catch up with the clock, and runs a frame to show what they did.
+    void CatchUp();
     bool Fail(const std::string& why);
 
     bool Wait(const Arguments& arguments);

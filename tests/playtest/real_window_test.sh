@@ -108,6 +108,16 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
     sleep "${3:-1}"
 }
+# How many lines of this run's log match; and a wait of up to SECONDS until at least COUNT do.
+logged() { grep -cE "$1" "$work/game.log" 2>/dev/null || true; }
+awaits_log() {
+    local pattern=$1 count=$2 seconds=$3
+    for _ in $(seq $((seconds * 10))); do
+        [ "$(logged "$pattern")" -ge "$count" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 start_game
 size=$(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+x[0-9]+).*/\1/p')
@@ -120,12 +130,22 @@ read -r px py < <(locate "Plant" "tap OK\nwait 1")
 read -r ox oy < <(locate "Oak" "tap OK\nwait 1\ntap Plant\nwait 1")
 read -r sx sy < <(locate "Plant Seed" "tap OK\nwait 1\ntap Plant\nwait 1\ntap Oak\nwait 1")
 read -r lx ly < <(locate "Light" "tap OK\nwait 1\ntap Plant\nwait 1\ntap Oak\ntap Plant Seed\nwait 5")
-# The very first start opens with the teaser, which a tap anywhere ends.
+# The very first start opens with the teaser, which a tap anywhere ends. A click that a busy
+# machine lets land too early is tried again, as a person would, until the game shows it took it.
 click "$px" "$py" 3
-click "$kx" "$ky"
-click "$px" "$py"
-click "$ox" "$oy"
-click "$sx" "$sy" 5
+for try in 1 2 3 4; do
+    click "$kx" "$ky"
+    click "$px" "$py"
+    awaits_log 'show-seeds' 1 10 && break
+    [ "$try" -lt 4 ] || fail "the seed picker did not open"
+done
+for try in 1 2 3; do
+    click "$ox" "$oy"
+    click "$sx" "$sy"
+    awaits_log 'Generated tree' 1 20 && break
+    [ "$try" -lt 3 ] || fail "no oak was planted"
+done
+sleep 4
 for _ in 1 2 3 4; do click "$lx" "$ly" 0.3; done
 
 # Another shape of window, minimised and brought back; then closed by its close request.

@@ -169,6 +169,9 @@ Engine::Routine TreeController::ShowAfterPlacing() {
         shown.emplace_back(renderer);
     }
     co_await Engine::NextFrame{};
+    // The parts are made fully grown; they show once the thread has grown them to the tree's level
+    // and a frame step has taken the shape.
+    simulationThread.CatchUp();
     co_await Engine::NextFrame{};
     for (const auto& renderer : shown)
         if (renderer) renderer->SetEnabled(true);

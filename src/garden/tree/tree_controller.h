@@ -55,6 +55,8 @@ public:
     /// Ends the thread (at once, not after its sleep) and winds the highlight down for 2 seconds.
     void StopSimulation();
     bool SimulationRunning() const { return simulationThread.Running(); }
+    /// Waits until the thread has run a whole pass begun after the call (none runs: returns).
+    void CatchUpSimulation() { simulationThread.CatchUp(); }
 
     /// Clamped to 0.001..1; also the animator's "Growth".
     void SetGrowth(float value);

@@ -20,15 +20,28 @@ void TreeSimulation::Stop() {
     pass_ = nullptr;
 }
 
+void TreeSimulation::CatchUp() {
+    if (!Running()) return;
+    std::unique_lock wait(wakeLock_);
+    const std::uint64_t wanted = started_ + 1;
+    nudged_ = true;
+    wake_.notify_all();
+    passed_.wait(wait, [&] { return ended_ >= wanted; });
+}
+
 void TreeSimulation::Run() {
     std::unique_lock wait(wakeLock_);
     while (!stopping_) {
+        const std::uint64_t pass = ++started_;
+        nudged_ = false;
         wait.unlock();
         {
             auto hold = Hold();
             pass_();
         }
         wait.lock();
-        wake_.wait_for(wait, interval_, [this] { return stopping_; });
+        ended_ = pass;
+        passed_.notify_all();
+        wake_.wait_for(wait, interval_, [this] { return stopping_ || nudged_; });
     }
 }

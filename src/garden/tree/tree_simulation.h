@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -22,6 +23,10 @@ public:
     void Start(std::function<void()> pass);
     /// Ends the thread and joins it. Never call it while holding the tree.
     void Stop();
+    /// Main thread: wakes the thread and waits until a pass that starts after this call has ended;
+    /// returns at once when no thread runs. For a caller whose clock outruns the thread's (a test
+    /// that wants the tree as the frames so far would show it). Never call it while holding the tree.
+    void CatchUp();
     /// Main thread: whether a thread runs.
     bool Running() const { return thread_.joinable(); }
     /// The tree for the main thread; waits for a pass under way to finish.
@@ -35,6 +40,10 @@ private:
     std::function<void()> pass_;  // set before the thread starts, read only by it
     std::mutex wakeLock_;
     std::condition_variable wake_;
-    bool stopping_ = false;  // guarded by wakeLock_
+    std::condition_variable passed_;
+    bool stopping_ = false;      // guarded by wakeLock_, as are the three below
+    bool nudged_ = false;        // the next pass is wanted now
+    std::uint64_t started_ = 0;  // passes begun
+    std::uint64_t ended_ = 0;    // the last pass that ended
     std::thread thread_;
 };
