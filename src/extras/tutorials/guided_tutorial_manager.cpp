@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "base/mathf.h"
 #include "engine/scene/time.h"
@@ -71,6 +72,7 @@ void GuidedTutorialManager::OnCreated() {
 
 void GuidedTutorialManager::ShowTutorial(std::string tutorialKey) {
     ++Run().shown;
+    laidOut_.Reset();
     if (arrowTransform) arrowTransform->GetSceneObject().SetActive(false);
     // A continue button left by a step that another key replaced would skip the next step.
     SetActive(continueButton, false);
@@ -137,17 +139,50 @@ void GuidedTutorialManager::Lift(TutorialButton& tutorialButton) {
 }
 
 void GuidedTutorialManager::LayOut(TutorialButton& tutorialButton) {
-    if (tutorialButton.button) {
-        SetupTutorialArrow(&tutorialButton.button->GetTransform(), tutorialButton.arrowDirection);
-    } else {
-        if (tutorialButton.arrowTarget)
-            SetupTutorialArrow(tutorialButton.arrowTarget.Get(), tutorialButton.arrowDirection);
-        else
-            popupTransform->SetLocalPosition({0, 0, 0});
+    Place(tutorialButton);
+    if (!tutorialButton.button) {
         SetActive(continueButton, true);
         nextTutorialKey = tutorialButton.nextTutorialKey;
     }
     if (tutorialButton.tutorialPopup) Ostrello::Popup::ShowPopup(*tutorialButton.tutorialPopup);
+    laidOut_ = &tutorialButton;
+    seenScreen_ = ScreenVersion();
+    seenPopup_ = popupTransform->Version();
+}
+
+void GuidedTutorialManager::Place(const TutorialButton& tutorialButton) {
+    if (tutorialButton.button)
+        SetupTutorialArrow(&tutorialButton.button->GetTransform(), tutorialButton.arrowDirection);
+    else if (tutorialButton.arrowTarget)
+        SetupTutorialArrow(tutorialButton.arrowTarget.Get(), tutorialButton.arrowDirection);
+    else
+        popupTransform->SetLocalPosition({0, 0, 0});
+}
+
+std::uint64_t GuidedTutorialManager::ScreenVersion() const {
+    const auto* root = dynamic_cast<const Engine::RectTransform*>(&GetSceneObject().Root().GetTransform());
+    return root ? root->Version() : 0;
+}
+
+void GuidedTutorialManager::OnLateFrame() {
+    if (!laidOut_ || !popupTransform || !tutorialParent) return;
+    const std::uint64_t screen = ScreenVersion();
+    const std::uint64_t popup = popupTransform->Version();
+    if (screen == seenScreen_ && popup == seenPopup_) return;
+    if (screen != seenScreen_) {
+        // Collected first: following moves each element out of the frame and back.
+        std::vector<Engine::Ref<TutorialButton>> lifted;
+        const Engine::SceneObject& frame = tutorialParent->GetSceneObject();
+        for (std::size_t i = 0; i < frame.ChildCount(); ++i)
+            if (auto* button = frame.Child(i).GetComponent<TutorialButton>();
+                button && button->originalParent)
+                lifted.emplace_back(button);
+        for (const Engine::Ref<TutorialButton>& button : lifted)
+            if (button) button->FollowOriginalPlace();
+    }
+    Place(*laidOut_);
+    seenScreen_ = screen;
+    seenPopup_ = popupTransform->Version();
 }
 
 void GuidedTutorialManager::SetupTutorialArrow(Engine::Transform* arrowTarget,

@@ -73,11 +73,21 @@ public:
 
 protected:
     void OnCreated() override;
+    /// Places the shown step again when the screen or the card changes size: the lifted elements go
+    /// where their own screens now put them, and the arrow and card follow.
+    void OnLateFrame() override;
 
 private:
     static Engine::Task TakeFlow(Engine::Ref<GuidedTutorialManager> self, Engine::Ref<TutorialButton> button,
                                  std::uint64_t shown);
     void Lift(TutorialButton& tutorialButton);
     void LayOut(TutorialButton& tutorialButton);
+    /// Points the arrow and places the card for the step.
+    void Place(const TutorialButton& tutorialButton);
     void SetDimming(Engine::Color color);
+    std::uint64_t ScreenVersion() const;
+
+    Engine::Ref<TutorialButton> laidOut_;  // the step placed last, until another key shows
+    std::uint64_t seenScreen_ = 0;
+    std::uint64_t seenPopup_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/application/persistent_data.h"
 #include "foundation/popups/popup.h"
 #include "foundation/popups/popup_builder.h"
@@ -95,6 +96,7 @@ void TutorialButton::Highlight() {
     if (!manager->AlreadyTaken(GetTransform())) {
         originalParent = GetTransform().Parent();
         originalSiblingIndex = PlaceBeforeStep();
+        RememberPlacement();
         SetParentLayout(false);
         if (button) {
             Engine::Ref<TutorialButton> self = this;
@@ -111,6 +113,32 @@ void TutorialButton::OnClick() {
     if (clickedAmount < clickAmount) return;
     if (GuidedTutorialManager* manager = GuidedTutorialManager::Instance())
         manager->ShowTutorial(tutorialKey, nextTutorialKey);
+}
+
+void TutorialButton::RememberPlacement() {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&GetTransform());
+    if (!rect) {
+        placement_.reset();
+        return;
+    }
+    placement_ = Placement{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->AnchoredPosition(),
+                           rect->SizeDelta()};
+}
+
+void TutorialButton::FollowOriginalPlace() {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform());
+    Engine::Transform* overlay = GetTransform().Parent();
+    if (!originalParent || !placement_ || !rect || !overlay) return;
+    Engine::SceneObject& object = GetSceneObject();
+    const int place = object.SiblingIndex();
+    object.SetParent(&originalParent->GetSceneObject(), false);
+    rect->SetAnchorMin(placement_->anchorMin);
+    rect->SetAnchorMax(placement_->anchorMax);
+    rect->SetPivot(placement_->pivot);
+    rect->SetSizeDelta(placement_->sizeDelta);
+    rect->SetAnchoredPosition(placement_->anchoredPosition);
+    object.SetParent(&overlay->GetSceneObject(), true);
+    object.SetSiblingIndex(place);
 }
 
 int TutorialButton::PlaceBeforeStep() const {
@@ -141,6 +169,7 @@ void TutorialButton::Restore() {
 
     if (wakeRoot) root.SetActive(false);
     originalParent.Reset();
+    placement_.reset();
 }
 
 void TutorialButton::SetParentLayout(bool enabled) const {

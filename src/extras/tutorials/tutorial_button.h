@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "base/maths.h"
 #include "engine/object/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
@@ -31,6 +33,9 @@ public:
     void OnShowTutorial(const std::string& shownKey);
     /// Counts a press of the lifted element.
     void OnClick();
+    /// While lifted: moves the element to where its own parent would now put it, as when the
+    /// screen changes size, and keeps it in the overlay.
+    void FollowOriginalPlace();
 
     bool hideBeforeTutorial = false;
     bool highlightDuringTutorial = true;
@@ -62,5 +67,12 @@ private:
     int PlaceBeforeStep() const;
     void SetParentLayout(bool enabled) const;
 
+    /// Where the element sat in its parent when it was lifted.
+    struct Placement {
+        Engine::Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    };
+    void RememberPlacement();
+
     int clickListener_ = 0;
+    std::optional<Placement> placement_;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/window/screen.h"
 #include "extras/onboarding/tutorial_event.h"
 #include "foundation/application/persistent_data.h"
 #include "foundation/popups/popup.h"
@@ -230,6 +231,57 @@ TEST_F(GuidedTutorial, ALiftedElementThatIsDestroyedGivesItsParentItsLayoutBack)
     world_->Destroy(Element("Water"));
     Step();
     EXPECT_TRUE(RowLaidOut("Row"));
+}
+
+// A step stays laid out around its element: when the window changes shape the lifted element goes
+// where its own screen now puts it and the arrow and card follow it, and a card that changes size
+// (its text fitted) is placed again.
+TEST_F(GuidedTutorial, TheStepFollowsItsElementWhenTheScreenOrTheCardChangesSize) {
+    Load();
+    Engine::ScreenState& screen = Engine::Screen::State();
+    const Engine::Vector2Int size = screen.size;
+    struct Restore {
+        Engine::ScreenState& screen;
+        Engine::Vector2Int size;
+        ~Restore() { screen.size = size; }
+    } restore{screen, size};
+    const Engine::RectTransform& arrow = *manager_->arrowTransform;
+    Engine::RectTransform& popup = *manager_->popupTransform;
+    // Where the arrow and card go for the element where it is now.
+    const auto expectLaidOut = [&](const std::string& name) {
+        const Vector3 arrowAt = arrow.LocalPosition();
+        const Vector3 popupAt = popup.LocalPosition();
+        manager_->SetupTutorialArrow(&Element(name).GetTransform(),
+                                     GuidedTutorialManager::ArrowDirection::Auto);
+        EXPECT_NEAR(glm::length(arrow.LocalPosition() - arrowAt), 0, 1e-3f);
+        EXPECT_NEAR(glm::length(popup.LocalPosition() - popupAt), 0, 1e-3f);
+    };
+    for (const char* name : {"Water", "Plant"}) {
+        SCOPED_TRACE(name);
+        const std::string parent = std::string(name) == "Water" ? "Row" : "Screen";
+        Engine::SceneObject& home = parent == "Row" ? Element("Row") : *screen_;
+        manager_->ShowTutorial(std::string(name) == "Water" ? "water" : "plant");
+        Step(3);
+        ASSERT_TRUE(Lifted(name));
+        const auto fromHome = [&] { return home.GetTransform().InverseTransformPoint(At(name)); };
+        const Vector3 before = fromHome();
+
+        screen.size = {1280, 720};
+        Step(2);
+        EXPECT_NEAR(glm::length(fromHome() - before), 0, 1e-3f);
+        EXPECT_TRUE(Lifted(name));
+        expectLaidOut(name);
+
+        popup.SetSizeDelta({600, 320});
+        Step(2);
+        expectLaidOut(name);
+
+        screen.size = size;
+        popup.SetSizeDelta({600, 200});
+        manager_->ShowTutorial("");
+        Step(2);
+        EXPECT_NEAR(glm::length(fromHome() - before), 0, 1e-3f);
+    }
 }
 
 // The arrow lies on the line from the popup's centre to the target's, centred in the gap between
