@@ -13,8 +13,9 @@
 namespace Engine {
 namespace {
 
-int FaceSize(float pixels) {
+int FaceSize(float pixels, bool exact) {
     int size = std::max(6, static_cast<int>(std::lround(pixels)));
+    if (exact) return size;
     int step = size <= 32 ? 1 : size <= 64 ? 2 : size <= 128 ? 4 : 8;
     return (size + step / 2) / step * step;
 }
@@ -50,9 +51,9 @@ SpriteAtlas* GraphicsContext::Atlas() {
     return atlas_.get();
 }
 
-FontFace* GraphicsContext::Font(bool bold, float pixelSize) {
+FontFace* GraphicsContext::Font(bool bold, float pixelSize, bool exact) {
     if (!device) return nullptr;
-    int size = FaceSize(pixelSize);
+    int size = FaceSize(pixelSize, exact);
     int key = size * 2 + (bold ? 1 : 0);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second.get();

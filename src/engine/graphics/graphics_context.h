@@ -47,8 +47,9 @@ struct GraphicsContext {
     /// The colour texture of a light map; null for an index with none.
     const Texture* Lightmap(int index);
     /// The game's typeface at a pixel size near `pixelSize` (rounded to a few steps, so that a small
-    /// change of scale reuses a face); null without a device or the font.
-    FontFace* Font(bool bold, float pixelSize);
+    /// change of scale reuses a face, or to the whole pixel when `exact`, for text drawn at its own
+    /// size on the screen); null without a device or the font.
+    FontFace* Font(bool bold, float pixelSize, bool exact = false);
     /// The pages that sprites' pictures are packed onto, emptied whenever the art is drawn again;
     /// null without a device.
     SpriteAtlas* Atlas();

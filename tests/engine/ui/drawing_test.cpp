@@ -5,14 +5,18 @@
 #include "../allocation_counter.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_context.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/render/font_face.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_mesh.h"
 
 namespace {
 
@@ -159,6 +163,36 @@ TEST_F(InterfaceDrawing, TextWrapsAndFitsInsideItsRectangle) {
     EXPECT_TRUE(text.Layout().fits);
     EXPECT_LT(text.Layout().size, 200);
     EXPECT_GT(text.Layout().size, 30);
+}
+
+// At a canvas scale that is not a whole number (two thirds of a pixel to a unit here, as a
+// landscape window gives), each glyph still starts on a whole screen pixel and covers as many
+// pixels as the face drew it with, so that text is as sharp as at any other size.
+TEST_F(InterfaceDrawing, TextLandsOnWholeScreenPixelsAtTheFacesOwnSize) {
+    SetScreen({720, 1280});
+    auto& text =
+        Element(*canvas_, "Label", {0.3f, 10.7f}, {900, 200}).GetSceneObject().AddComponent<Engine::Text>();
+    text.text = "Garden goals";
+    text.fontSize = 46;
+    text.alignment = Engine::TextAnchor::MiddleCenter;
+    Draw();
+    const float scale = canvas_->GetComponent<Engine::Canvas>()->ScaleFactor();
+    ASSERT_GT(std::abs(scale - std::round(scale)), 0.1f);
+    Engine::UiMesh mesh;
+    text.PopulateMesh(mesh, Engine::Color::White, scale);
+    ASSERT_EQ(mesh.vertices.size(), 4 * text.Layout().glyphs.size());
+    const Engine::Matrix4& toScreen = text.GetTransform().LocalToWorldMatrix();
+    for (const Engine::QuadVertex& vertex : mesh.vertices) {
+        const Engine::Vector4 at = toScreen * Engine::Vector4(vertex.position, 1);
+        EXPECT_NEAR(at.x, std::round(at.x), 1e-3f);
+        EXPECT_NEAR(at.y, std::round(at.y), 1e-3f);
+    }
+    Engine::FontFace* face = Engine::GraphicsContext::Current().Font(false, 46 * scale, true);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->PixelSize(), static_cast<int>(std::lround(46 * scale)));
+    const Engine::Vector2 drawn = (mesh.vertices[2].position - mesh.vertices[0].position) * scale;
+    EXPECT_NEAR(drawn.x, face->GetGlyph(U'G').size.x, 1e-3f);
+    EXPECT_NEAR(drawn.y, face->GetGlyph(U'G').size.y, 1e-3f);
 }
 
 TEST_F(InterfaceDrawing, AnUnchangedInterfaceIsDrawnWithoutAllocating) {

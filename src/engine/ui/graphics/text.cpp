@@ -51,7 +51,7 @@ float Text::PixelsPerUnit() const {
 
 FontFace* Text::Face(float pixelsPerUnit) {
     float size = bestFit ? std::max(minSize, maxSize) : fontSize;
-    return GraphicsContext::Current().Font(fontStyle == FontStyle::Bold, size * pixelsPerUnit);
+    return GraphicsContext::Current().Font(fontStyle == FontStyle::Bold, size * pixelsPerUnit, true);
 }
 
 void Text::Parse(const std::string& source, std::string& plain, std::vector<GlyphStyle>& styles) const {
@@ -89,17 +89,53 @@ void Text::PopulateMesh(UiMesh& mesh, Color tint, float pixelsPerUnit) {
     LayOut({area.width, area.height}, pixelsPerUnit);
     Vector2 origin = area.Min();
     float bold = layout_.size * BoldOffset;
+    const PixelGrid grid = Grid(origin, pixelsPerUnit);
+    if (grid.snaps) bold = std::max(1.0f, std::round(bold * grid.scale)) / grid.scale;
     for (const GlyphQuad& glyph : layout_.glyphs) {
         GlyphStyle style;
         if (!styles_.empty())
             style = styles_[std::min<std::size_t>(static_cast<std::size_t>(glyph.index), styles_.size() - 1)];
         Color shade = tint;
         if (style.colored) shade = {style.color.r, style.color.g, style.color.b, style.color.a * tint.a};
-        mesh.AddRect(origin + glyph.min, origin + glyph.max, glyph.uv, shade);
-        if (style.bold)
-            mesh.AddRect(origin + glyph.min + Vector2(bold, 0), origin + glyph.max + Vector2(bold, 0),
-                         glyph.uv, shade);
+        auto [low, high] = grid.Place(glyph);
+        low += origin;
+        high += origin;
+        mesh.AddRect(low, high, glyph.uv, shade);
+        if (style.bold) mesh.AddRect(low + Vector2(bold, 0), high + Vector2(bold, 0), glyph.uv, shade);
     }
+}
+
+Text::PixelGrid Text::Grid(Vector2 origin, float pixelsPerUnit) const {
+    PixelGrid grid;
+    // Only where the element is drawn upright at the canvas's own scale, as on a screen canvas,
+    // do its units map onto whole screen pixels.
+    const Matrix4& m = GetTransform().LocalToWorldMatrix();
+    constexpr float near = 1e-4f;
+    if (!face_ || pixelsPerUnit <= 0 || std::abs(m[0][0] - pixelsPerUnit) > near * pixelsPerUnit ||
+        std::abs(m[1][1] - pixelsPerUnit) > near * pixelsPerUnit || std::abs(m[0][1]) > near ||
+        std::abs(m[1][0]) > near)
+        return grid;
+    grid.snaps = true;
+    grid.scale = pixelsPerUnit;
+    grid.at = {m[3][0] + origin.x * pixelsPerUnit, m[3][1] + origin.y * pixelsPerUnit};
+    // Screen pixels for each pixel of the face: 1 give or take the rounding of its size, unless
+    // best fit shrank the text below the face it was opened at.
+    float ratio = layout_.size * pixelsPerUnit / static_cast<float>(face_->PixelSize());
+    grid.native = std::abs(ratio - 1) < 0.05f;
+    grid.ratio = ratio;
+    return grid;
+}
+
+std::pair<Vector2, Vector2> Text::PixelGrid::Place(const GlyphQuad& glyph) const {
+    if (!snaps) return {glyph.min, glyph.max};
+    // Each glyph starts on a whole pixel of the screen and, at its face's own size, covers as many
+    // pixels as its picture has: sampled texel for texel, it is drawn as sharp as it was rasterised.
+    Vector2 corner = at + glyph.min * scale;
+    Vector2 snapped{std::round(corner.x), std::round(corner.y)};
+    Vector2 size = (glyph.max - glyph.min) * scale;
+    size = native ? Vector2(std::round(size.x / ratio), std::round(size.y / ratio)) : size;
+    Vector2 low = (snapped - at) / scale;
+    return {low, low + size / scale};
 }
 
 const Texture* Text::MainTexture() { return face_ ? &face_->GetTexture() : nullptr; }

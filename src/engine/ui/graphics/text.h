@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/text_layout.h"
@@ -72,6 +73,17 @@ private:
         int pixelSize;
         friend bool operator==(const Key&, const Key&) = default;
     };
+    /// Where the element's glyphs fall on the screen's pixels, when they do.
+    struct PixelGrid {
+        bool snaps = false;
+        bool native = false;  // drawn at the face's own pixel size
+        float scale = 1;      // screen pixels to a unit
+        float ratio = 1;      // screen pixels to a pixel of the face
+        Vector2 at{0, 0};     // the layout's origin on the screen
+        /// The glyph's corners in units from the layout's origin, moved onto whole pixels.
+        std::pair<Vector2, Vector2> Place(const GlyphQuad& glyph) const;
+    };
+    PixelGrid Grid(Vector2 origin, float pixelsPerUnit) const;
     TextStyle Style() const;
     FontFace* Face(float pixelsPerUnit);
     float PixelsPerUnit() const;
