@@ -59,7 +59,6 @@
 #include "foundation/content/asset_manager.h"
 #include "foundation/entities/entity.h"
 #include "foundation/keys/key.h"
-#include "foundation/popups/popup_builder.h"
 #include "garden/tree/tree_controller.h"
 #include "interaction/input/input_controller.h"
 #include "interaction/particles/global_particle_system.h"
@@ -68,6 +67,7 @@
 #include "platform/cloud/local_backend.h"
 #include "platform/file_io.h"
 #include "platform/notifications.h"
+#include "services/events/global_event.h"
 #include "services/scoring/score.h"
 
 namespace {
@@ -224,8 +224,9 @@ TEST_F(Game, ACompleteGardenIsGrownThroughTheGameAndStored) {
     EXPECT_FALSE(Run(runner, {"feed-garden Light"}));
 }
 
-// A new player has three seeds to choose from; each tree grown to its last level, once its note is
-// read, opens one more, in the order of the list, and a stored unlock is there after a restart.
+// A new player has three seeds to choose from; each tree grown to its last level opens one more, in
+// the order of the list, as it gets there: the tree-complete note need not be read. A stored unlock
+// is there after a restart.
 TEST_F(Game, ThreeSeedsAreOpenAtFirstAndEachCompleteTreeOpensTheNext) {
     Playtest::Runner runner(Options(), out_);
     ASSERT_TRUE(Run(runner, {"skip-tutorials", "wait 1", "tap Plant", "until Choose a seed 2", "wait 1"}));
@@ -245,9 +246,9 @@ TEST_F(Game, ThreeSeedsAreOpenAtFirstAndEachCompleteTreeOpensTheNext) {
     EXPECT_EQ(locked, 3U) << picker;
     for (const char* seeds : {"Cherry Oak Pine Willow", "Cherry Maple Oak Pine Willow",
                               "Acacia Cherry Maple Oak Pine Willow", "Acacia Cherry Maple Oak Pine Willow"}) {
-        auto* note = runner.App().Content().Get<Ostrello::PopupBuilder>("assets/tutorials/tree-complete");
-        ASSERT_NE(note, nullptr);
-        note->Confirm();
+        auto* completed = runner.App().Content().Get<Ostrello::GlobalEvent>("assets/trees/tree-completed");
+        ASSERT_NE(completed, nullptr);
+        completed->InvokeGlobal();
         EXPECT_EQ(open(), seeds);
         ASSERT_TRUE(Run(runner, {"wait 0.1"}));
         if (std::string(seeds) == "Cherry Oak Pine Willow") {
@@ -255,6 +256,16 @@ TEST_F(Game, ThreeSeedsAreOpenAtFirstAndEachCompleteTreeOpensTheNext) {
             EXPECT_EQ(open(), seeds) << "an opened seed is locked again after a restart";
         }
     }
+}
+
+// Trees grown in play open the seeds while every tree-complete note is still unread.
+TEST_F(Game, GrownTreesOpenTheirSeedsWithTheirNotesUnread) {
+    Playtest::Runner runner(Options(), out_);
+    // The tutorials are left on: skipping them marks every plot's note as shown.
+    ASSERT_TRUE(Run(runner, {"wait 1", "complete-garden 0.5"}));
+    for (const char* seed : {"Acacia", "Maple", "Willow"})
+        EXPECT_TRUE(runner.App().Content().Get<TreeData>(std::string("assets/trees/") + seed)->IsUnlocked())
+            << seed;
 }
 
 // The layout check passes the garden as it is, and catches each way a text can go wrong on it: a

@@ -15,6 +15,7 @@
 #include "garden/model/grow_operation.h"
 #include "garden/model/tree_data.h"
 #include "garden/tree/tree_controller.h"
+#include "services/events/global_event.h"
 #include "services/scoring/score.h"
 
 namespace {
@@ -163,6 +164,7 @@ void TimeUpgradeTutorial::OnEnergyChanged() {
 
 void TreeCompleteTutorial::Describe(Engine::TypeBuilder<TreeCompleteTutorial>& type) {
     type.Field("treeCompleteTutorialPopup", &TreeCompleteTutorial::treeCompleteTutorialPopup)
+        .Field("treeCompletedEvent", &TreeCompleteTutorial::treeCompletedEvent)
         .Field("tutorialPrefsKey", &TreeCompleteTutorial::tutorialPrefsKey)
         .Method("OnTreeGrowthComplete", &TreeCompleteTutorial::OnTreeGrowthComplete)
         .Method("OnTreeRecycle", &TreeCompleteTutorial::OnTreeRecycle);
@@ -181,6 +183,7 @@ void TreeCompleteTutorial::OnTreeGrowthComplete() {
     if (static_cast<int>(tree->growthOperations.size()) != tree->growthLevel + 1) return;
     if (GetInt(key) != 0) return;
     Ostrello::PersistentData::SetInt(key, 1);
+    if (treeCompletedEvent) treeCompletedEvent->InvokeGlobal();
     ShowPopup(treeCompleteTutorialPopup);
 }
 

@@ -8,6 +8,7 @@
 #include "services/events/event_handler_basic.h"
 
 namespace Ostrello {
+class GlobalEvent;
 class PopupBuilder;
 class Score;
 class TutorialEvent;
@@ -80,8 +81,9 @@ private:
     std::uint32_t subscription_ = 0;
 };
 
-/// Shows its popup once when a tree of a garden plot reaches its last level; recycling the tree
-/// re-arms it for that plot.
+/// Shows its popup once when a tree of a garden plot reaches its last level, and raises its event
+/// at that moment, so that what the complete tree earns does not wait on the popup being read;
+/// recycling the tree re-arms it for that plot.
 class TreeCompleteTutorial : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<TreeCompleteTutorial>& type);
@@ -90,6 +92,7 @@ public:
     void OnTreeRecycle();
 
     Engine::Ref<Ostrello::PopupBuilder> treeCompleteTutorialPopup;
+    Engine::Ref<Ostrello::GlobalEvent> treeCompletedEvent;  // may be none
     std::string tutorialPrefsKey;
 
 private:

@@ -246,24 +246,32 @@ TEST_F(Scenarios, TheFirstGrowthBringsTheGiftFlowerAndTheLifeCycleAtTheirEnergy)
 }
 
 // Once per plot and per tree: recycling re-arms the plot's flag.
+// The completion is raised with the popup, not when it is read: a player who never reads it still
+// gets what a complete tree earns, once per plot and tree.
 TEST_F(Scenarios, TheTreeCompletePopupShowsOncePerPlotAndTree) {
     Ostrello::PopupBuilder& done = Popup("Fully grown!");
+    Ostrello::GlobalEvent& completed = Global("TreeCompleted");
+    const EventLog& completions = Listen(completed);
     auto& scenario = Scenario<TreeCompleteTutorial>([&](TreeCompleteTutorial& s) {
         s.tutorialPrefsKey = "TreeComplete";
         s.treeCompleteTutorialPopup = &done;
+        s.treeCompletedEvent = &completed;
     });
     scenario.OnTreeGrowthComplete();  // level 0 of 2: not the last
+    EXPECT_TRUE(completions.values.empty());
     tree_->growthLevel = 1;
     scenario.OnTreeGrowthComplete();
     scenario.OnTreeGrowthComplete();
     Step(2);
     EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(completions.values.size(), 1u);
     EXPECT_EQ(GetInt("TreeComplete0"), 1);
     scenario.OnTreeRecycle();
     EXPECT_EQ(GetInt("TreeComplete0"), 0);
     scenario.OnTreeGrowthComplete();
     Step(2);
     EXPECT_EQ(popups_.size(), 2u);
+    EXPECT_EQ(completions.values.size(), 2u);
     tree_->growthLevel = 0;
 }
 
