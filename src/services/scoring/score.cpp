@@ -114,12 +114,12 @@ void Score::OnEnabled() {
 
 bool Score::ApplyPatch() {
     if (!StateKey::ApplyPatch()) return false;
-    if (Score* registered = GetKey<Score>(id)) {
-        registered->saveOnChange = saveOnChange;
-        registered->defaultValue = defaultValue;
-        registered->maxValue = maxValue;
-        registered->minValue = minValue;
-    }
+    auto* registered = PatchTarget<Score>("a score");
+    if (!registered) return false;
+    registered->saveOnChange = saveOnChange;
+    registered->defaultValue = defaultValue;
+    registered->maxValue = maxValue;
+    registered->minValue = minValue;
     return true;
 }
 

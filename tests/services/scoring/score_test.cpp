@@ -165,6 +165,15 @@ TEST_F(ScoreTest, LoadingEnablingPatchingAndDelayedPoints) {
     EXPECT_EQ(loads.defaultValue, 5);
     EXPECT_FALSE(loads.saveOnChange);
 
+    // A patch whose id names a key of another kind applies no score's bounds, and says so.
+    Ostrello::Key plain;
+    plain.id = 9;
+    Ostrello::Key::InitializeKeys(std::vector<Ostrello::Key*>{&plain});
+    patch.id = 9;
+    EXPECT_FALSE(patch.ApplyPatch());
+    EXPECT_TRUE(log_.Contains(Level::Error, "is not a score"));
+    log_.Clear();
+
     Engine::Event<> later;  // bound as content binds it, with both arguments stored
     Engine::PersistentCall call;
     call.target = &loads;
