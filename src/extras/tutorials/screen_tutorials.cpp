@@ -1,5 +1,6 @@
 #include "extras/tutorials/screen_tutorials.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "animals/visitors/animal_controller.h"
@@ -13,6 +14,7 @@
 #include "foundation/application/persistent_data.h"
 #include "foundation/entities/entity.h"
 #include "foundation/popups/popup_builder.h"
+#include "garden/economy/selected_plot.h"
 #include "garden/economy/tree_upgrade.h"
 #include "garden/hub/hub_controller.h"
 #include "garden/lighting/time_of_day.h"
@@ -95,9 +97,21 @@ void UpgradeScreenTutorial::OnStart() {
 
 void UpgradeScreenTutorial::OnEnergyChanged() {
     if (!prerequisiteTutorial || !prerequisiteTutorial->TutorialCompleted()) return;
-    if (energyScore->Value() < energyRequired) return;
+    if (energyScore->Value() < EnergyToStart()) return;
     energyScore->onPointsChanged().Unsubscribe(energySubscription_);
     if (tutorialEvent) tutorialEvent->TryPlay();
+}
+
+bool UpgradeScreenTutorial::TanninsOwned() const {
+    const TreeData* tree = SelectedPlot::Tree();
+    return tree && tanninsUpgrade && tree->HasUpgrade(tanninsUpgrade.Get());
+}
+
+int UpgradeScreenTutorial::EnergyToStart() const {
+    // The tannins cost more on some trees than the energy the scenario asks for: started below
+    // their price, it would hold the player at a purchase button that cannot be pressed.
+    if (!tanninsUpgrade || !SelectedPlot::Tree() || TanninsOwned()) return energyRequired;
+    return std::max(energyRequired, tanninsUpgrade->Cost());
 }
 
 bool UpgradeScreenTutorial::IsTanninsOrLight(const TreeUpgrade* upgrade) const {
@@ -107,11 +121,14 @@ bool UpgradeScreenTutorial::IsTanninsOrLight(const TreeUpgrade* upgrade) const {
 void UpgradeScreenTutorial::OnShowTutorial(const std::string& key) {
     Engine::World& world = Engine::World::Current();
     if (key == tanninsTutorialKey) {
+        // Tannins bought before the scenario reached them leave its purchase step nothing to do.
+        if (!KeyDone(purchaseTanninsTutorialKey) && TanninsOwned())
+            Ostrello::PersistentData::SetInt(purchaseTanninsTutorialKey, 1);
         if (KeyDone(purchaseTanninsTutorialKey)) {
             Show(nutrientsFlowTutorialKey);
             return;
         }
-        // Once bought, the tannins' button is gone: the step closes rather than leave the
+        // Without the tannins' button (the shop not open) the step closes rather than leave the
         // overlay blocking the screen with nothing to press.
         if (UpgradeButton* button = FindUpgradeButton(tanninsUpgrade))
             AddTutorialButtonToObject(button->GetSceneObject(), tanninsTutorialKey,

@@ -58,6 +58,11 @@ private:
                                    const std::string& nextTutorialKey, const std::string& seriesPrefsKey,
                                    const Engine::Ref<Ostrello::PopupBuilder>& popup, bool addButton);
     bool IsTanninsOrLight(const TreeUpgrade* upgrade) const;
+    /// The played tree owns the tannins.
+    bool TanninsOwned() const;
+    /// The energy at which the scenario starts: `energyRequired`, or the tannins' price on the
+    /// played tree when they are not bought yet and cost more.
+    int EnergyToStart() const;
 
     std::uint32_t energySubscription_ = 0;
 };

@@ -432,11 +432,52 @@ TEST_F(UpgradeScreenScenario, MissingElementsNeverTrapThePlayer) {
     UpgradeButton& button = TanninsButton();
     infoHidden_.InvokeGlobal();
     EXPECT_TRUE(Guides(button.GetSceneObject()).empty());
-    // The tannins step once the button has gone (bought): the overlay closes.
+    // The tannins step with no tannins' button to lift: the overlay closes.
     world_->DestroyImmediate(button.GetSceneObject());
     manager_->ShowTutorial("Tannins");
     EXPECT_EQ(shown_, (Strings{"Tannins", ""}));
     EXPECT_FALSE(Blocking());
+    // Tannins bought before the scenario came to them: the purchase counts as made and the chain
+    // goes on, rather than close with the scenario never to be finished.
+    tree_->AddUpgrade(tannins_, nullptr);
+    shown_.clear();
+    manager_->ShowTutorial("Tannins");
+    EXPECT_EQ(shown_, (Strings{"Tannins", "NutrientsFlow"}));
+    EXPECT_EQ(GetInt("PurchaseTannins"), 1);
+}
+
+// The scenario starts at its energy, or at the tannins' price where they cost more, so that the
+// purchase it leads to can be paid; tannins already bought leave its own energy.
+TEST_F(UpgradeScreenScenario, TheScenarioStartsOnceTheTanninsCanBePaid) {
+    auto& first =
+        Scenario<FirstSeedPlantingTutorial>([](BaseTutorial& s) { s.tutorialPrefsKey = "Planting"; });
+    first.SetTutorialCompleted(true);
+    const int price = tannins_->Cost();
+    struct Case {
+        int required;  // the scenario's own energy, against the price
+        bool owned;
+        int startsAt;
+    };
+    const std::vector<Case> cases{{-50, false, 0}, {50, false, 50}, {-50, true, -50}};
+    int key = 0;
+    for (const Case& c : cases) {
+        if (c.owned) tree_->AddUpgrade(tannins_, nullptr);
+        Energy(0);
+        int plays = 0;
+        Ostrello::TutorialEvent& moment = Moment("Upgrades" + std::to_string(++key), plays, false);
+        Scenario<UpgradeScreenTutorial>([&](UpgradeScreenTutorial& s) {
+            s.tutorialPrefsKey = "UpgradeScreen";
+            s.prerequisiteTutorial = &first;
+            s.energyScore = &score_;
+            s.energyRequired = price + c.required;
+            s.tutorialEvent = &moment;
+            s.tanninsUpgrade = tannins_;
+        });
+        Energy(price + c.startsAt - 1);
+        EXPECT_EQ(plays, 0) << key;
+        Energy(price + c.startsAt);
+        EXPECT_EQ(plays, 1) << key;
+    }
 }
 
 // Started again after every step but the last was met, the chain passes over the steps done and
