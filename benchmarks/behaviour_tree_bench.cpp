@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "allocations.h"
 #include "animals/behaviour_tree/decorator_node.h"
 #include "animals/behaviour_tree/node_tree.h"
 #include "animals/behaviour_tree/utility_machine.h"
@@ -16,6 +15,7 @@
 #include "garden/registration.h"
 #include "platform/clock.h"
 #include "services/registration.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -62,13 +62,13 @@ void BehaviourTreeTick(benchmark::State& state) {
     agent.Initialize();
     Ostrello::Node& sequence = *agent.MasterNode()->child;
 
-    const std::uint64_t before = Bench::Allocations();
+    const std::uint64_t before = Testing::Allocations();
     for (auto _ : state) {
         while (sequence.Process() == Ostrello::Node::RUNNING) {
         }
         sequence.Reset();
     }
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
     world.reset();
 }
 BENCHMARK(BehaviourTreeTick);

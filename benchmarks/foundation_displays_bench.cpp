@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "allocations.h"
 #include "engine/registration.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
@@ -10,6 +9,7 @@
 #include "foundation/registration.h"
 #include "foundation/ui/ui_display.h"
 #include "platform/clock.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ void UIDisplayReformat(benchmark::State& state) {
     display.format = "{0:N2}";
     display.SetDisplayText(1234567.0);
     int value = 0;
-    const std::uint64_t before = Bench::Allocations();
+    const std::uint64_t before = Testing::Allocations();
     for (auto _ : state) {
         display.SetDisplayText(value++ % 100000);
         benchmark::DoNotOptimize(display.Buffer().data());
     }
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
 }
 BENCHMARK(UIDisplayReformat);
 

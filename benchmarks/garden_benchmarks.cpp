@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "allocations.h"
 #include "animals/visitors/animal_controller.h"
 #include "app/registration.h"
 #include "engine/application.h"
@@ -28,6 +27,7 @@
 #include "platform/clock.h"
 #include "playtest/playtest_runner.h"
 #include "smoke.h"
+#include "support/allocation_counter.h"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): for posix_spawn
 
@@ -318,9 +318,9 @@ void GardenFrames(benchmark::State& state, bool rasterised) {
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         clock.Advance(FrameSeconds);
-        std::uint64_t before = Bench::Allocations();
+        std::uint64_t before = Testing::Allocations();
         game.app->Frame(FrameSeconds);
-        allocations += static_cast<double>(Bench::Allocations() - before);
+        allocations += static_cast<double>(Testing::Allocations() - before);
         draws += Engine::RenderSystem::Current().DrawCallsLastFrame();
         if (!rasterised) state.PauseTiming();
         game.device->Finish();

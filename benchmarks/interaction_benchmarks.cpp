@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "allocations.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/input_state.h"
 #include "engine/particles/particle_system.h"
@@ -28,6 +27,7 @@
 #include "interaction/userinput/control_capture.h"
 #include "platform/clock.h"
 #include "services/registration.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -84,9 +84,9 @@ void QuietInteractionFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 64; ++i) step();
 
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) step();
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
     state.counters["particles"] = dynamic.ParticleCount();
     world.reset();
 }

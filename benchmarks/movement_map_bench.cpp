@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "allocations.h"
 #include "animals/movement/ground_movement.h"
 #include "animals/movement/movement_map.h"
 #include "animals/registration.h"
@@ -22,6 +21,7 @@
 #include "garden/tree/tree_controller.h"
 #include "platform/clock.h"
 #include "services/registration.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -125,13 +125,13 @@ void MovementWeights(benchmark::State& state) {
     BenchGarden garden;
     MovementMap& map = garden.Map();
     map.OnTreeGrowthFinished();
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) {
         map.weightUpdated = false;
         map.CalculateWeights();
         benchmark::DoNotOptimize(map.lowestWeight);
     }
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
     state.counters["cells"] = static_cast<double>(map.Size());
     state.counters["bones"] = garden.Bones();
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "allocations.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
 #include "engine/graphics/render_system.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "platform/clock.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ void ParticleFrame(benchmark::State& state) {
     // Three seconds fill the system and size the storage of the queue and of the device.
     for (int i = 0; i < 192; ++i) step();
 
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) step();
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
     state.counters["particles"] = system.ParticleCount();
     state.counters["drawCalls"] = Engine::RenderSystem::Current().DrawCallsLastFrame();
     world.reset();

@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "allocations.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "platform/clock.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -38,20 +38,20 @@ struct Field {
 void OverlapSphereIntoBuffer(benchmark::State& state) {
     Field field;
     std::array<Engine::Collider*, 16> found{};
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state)
         benchmark::DoNotOptimize(Engine::Physics::OverlapSphere({5, 5, 0}, 1.5f, found, 0b0101));
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
 }
 BENCHMARK(OverlapSphereIntoBuffer);
 
 void OverlapCircleIntoBuffer(benchmark::State& state) {
     Field field;
     std::array<Engine::Collider2D*, 16> found{};
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state)
         benchmark::DoNotOptimize(Engine::Physics2D::OverlapCircle({5, 5}, 1.5f, found, 0b0101));
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
 }
 BENCHMARK(OverlapCircleIntoBuffer);
 

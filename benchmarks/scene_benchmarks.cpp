@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "allocations.h"
 #include "engine/object/signal.h"
 #include "engine/registration.h"
 #include "engine/scene/cloner.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "platform/clock.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ void SceneFrame(benchmark::State& state) {
         object.AddComponent<Idle>();
     }
     run.world->Step(0.016);  // first frame: starts
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) run.world->Step(0.016);
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
     state.counters["per_component_ns"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 10'000,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -69,12 +69,12 @@ void SignalRaise(benchmark::State& state) {
         auto& owner = run.scene->CreateObject("Owner");
         signal.Subscribe(&owner, [&sum](int value) { sum += value; });
     }
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) {
         signal.Raise(1);
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
     state.counters["per_receiver_ns"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 10,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

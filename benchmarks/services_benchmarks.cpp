@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "allocations.h"
 #include "engine/registration.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
@@ -16,6 +15,7 @@
 #include "services/pooling/pool_manager.h"
 #include "services/pooling/spawnable.h"
 #include "services/registration.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -55,13 +55,13 @@ void PoolSpawnKill(benchmark::State& state) {
     const Engine::Quaternion upright(1, 0, 0, 0);
     // One round first, so the copy has found its receivers.
     Ostrello::PoolManager::Spawn(poolable, {1, 2, 3}, upright)->Kill();
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) {
         Ostrello::Poolable* copy = Ostrello::PoolManager::Spawn(poolable, {1, 2, 3}, upright);
         copy->Kill();
         benchmark::DoNotOptimize(copy);
     }
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
 }
 BENCHMARK(PoolSpawnKill);
 
@@ -78,12 +78,12 @@ void GlobalEventRaise(benchmark::State& state) {
         handlers.push_back(std::make_unique<Ostrello::EventHandlerBasic>(event));
         handlers.back()->Initialize(owner, {[&heard](const std::any&) { ++heard; }});
     }
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) {
         event.InvokeGlobal();
         benchmark::DoNotOptimize(heard);
     }
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
 }
 BENCHMARK(GlobalEventRaise);
 

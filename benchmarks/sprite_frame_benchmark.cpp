@@ -7,13 +7,13 @@
 #include <new>
 #include <vector>
 
-#include "allocations.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/projection.h"
 #include "engine/render/property_table.h"
 #include "engine/render/sprite_batcher.h"
 #include "engine/render/texture_atlas.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -96,12 +96,12 @@ void SpriteFrame(benchmark::State& state) {
     double submitSeconds = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        auto before = static_cast<long long>(Bench::Allocations());
+        auto before = static_cast<long long>(Testing::Allocations());
         auto start = Clock::now();
         build();
         auto built = Clock::now();
         submit();
-        allocated += static_cast<long long>(Bench::Allocations()) - before;
+        allocated += static_cast<long long>(Testing::Allocations()) - before;
         state.SetIterationTime(std::chrono::duration<double>(built - start).count());
         submitSeconds += std::chrono::duration<double>(Clock::now() - built).count();
     }

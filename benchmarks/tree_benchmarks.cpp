@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "allocations.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
@@ -16,6 +15,7 @@
 #include "garden/tree/tree_controller.h"
 #include "platform/clock.h"
 #include "services/registration.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -89,9 +89,9 @@ private:
 void TreeGeneration(benchmark::State& state) {
     BenchTree tree(static_cast<int>(state.range(0)));
     tree.Controller().Generate();  // warms the storage that stays between generations
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) tree.Controller().Generate();
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
     state.counters["vertices"] = static_cast<double>(tree.Controller().vertices.size());
 }
 
@@ -104,14 +104,14 @@ void TreeSimulationRound(benchmark::State& state) {
     controller.SetGrowth(0.8f);
     controller.deltaTime = 1.0f / 60;
     controller.lightPercent = 0.4f;
-    std::uint64_t before = Bench::Allocations();
+    std::uint64_t before = Testing::Allocations();
     for (auto _ : state) {
         controller.time += 1.0f / 30;
         controller.SimulateGrowth();
         controller.SimulateWind();
         controller.SimulateNutrientsThreaded(true);
     }
-    state.counters["allocations"] = static_cast<double>(Bench::Allocations() - before) / state.iterations();
+    state.counters["allocations"] = static_cast<double>(Testing::Allocations() - before) / state.iterations();
     state.counters["vertices"] = static_cast<double>(controller.vertices.size());
     state.counters["parts"] = static_cast<double>(controller.tree.size());
     state.counters["nsPerPart"] = benchmark::Counter(

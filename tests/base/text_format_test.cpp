@@ -1,38 +1,9 @@
-#include <atomic>
-#include <cstdlib>
 #include <limits>
-#include <new>
 
 #include <gtest/gtest.h>
 
 #include "base/text_format.h"
-
-// Counts allocations so that a test can show that warm formatting makes none.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every plain form is replaced, so that each pair of new and delete meets the same allocator. The
-// compiler, seeing through the replacement, takes the free of what it allocates for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new(std::size_t size) {
-    if (void* p = operator new(size, std::nothrow)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -236,9 +207,9 @@ TEST(TextFormat, FormatToReusesItsBufferWithoutAllocating) {
     };
     ASSERT_TRUE(frame(0).Ok());
     out.reserve(256);
-    long before = allocations.load();
+    const std::uint64_t before = Testing::Allocations();
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(frame(i).Ok());
-    EXPECT_EQ(allocations.load(), before);
+    EXPECT_EQ(Testing::Allocations(), before);
     EXPECT_EQ(out, "1,099 energy, 99.50s, 0.01, 0.3333333333333333 at 14:05 (label)");
 }
 

@@ -5,32 +5,15 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <new>
 
 #include <gtest/gtest.h>
 
 #include "platform/preference_store.h"
 #include "platform/storage_faults.h"
 #include "platform/temporary_folder.h"
+#include "support/allocation_counter.h"
 #include "support/log_capture.h"
-
-namespace {
-
-thread_local long allocations = 0;  // on this thread, so the writer's own work is not counted
-
-}  // namespace
-
-// The compiler, seeing through the replacement, takes the free of what it allocates for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -133,7 +116,8 @@ TEST_F(PreferenceStoreTest, RewritingTheSameValuesAllocatesNothing) {
     store->SetFloat("TimeScale", 1.5f);
     store->SetString("Tree0", text);
     store->EndFrame();
-    long before = allocations;
+    // On this thread only: the writer's own work is not counted.
+    const std::uint64_t before = Testing::AllocationsOnThisThread();
     for (int frame = 0; frame < 1000; ++frame) {
         store->SetInt("Score12", 40);
         store->SetFloat("TimeScale", 1.5f);
@@ -141,7 +125,7 @@ TEST_F(PreferenceStoreTest, RewritingTheSameValuesAllocatesNothing) {
         EXPECT_EQ(store->GetInt("Score12"), 40);
         store->EndFrame();
     }
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(Testing::AllocationsOnThisThread(), before);
 }
 
 TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {

@@ -5,11 +5,11 @@
 
 #include "engine/audio/audio_fixture.h"
 
-#include "../allocation_counter.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/controls/button.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -125,9 +125,9 @@ TEST_F(Sources, PlayingEndsWithTheClipAndTheMixFallsSilent) {
 TEST_F(Sources, TheMixKeepsItsLastSecondsInOrder) {
     auto& source = Source(Clip(Tone(Hertz, 0.25, Amplitude, Rate)));
     Step(30 * (Engine::AudioDevice::MaxKeptMixSeconds + 1));  // silence past the kept length
-    const long before = Testing::Allocations();
+    const std::uint64_t before = Testing::Allocations();
     Step(30);
-    EXPECT_EQ(Testing::Allocations() - before, 0) << "a full mix neither moves nor allocates";
+    EXPECT_EQ(Testing::Allocations(), before) << "a full mix neither moves nor allocates";
     source.Play();
     Step(6);
     std::vector<float> mix = device_->TakeMix();

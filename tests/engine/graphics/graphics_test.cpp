@@ -3,9 +3,9 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "../allocation_counter.h"
 #include "../world_fixture.h"
 #include "render/render_fixture.h"
+#include "support/allocation_counter.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
@@ -202,9 +202,9 @@ TEST_F(Drawing, AMeshThatChangesEveryFrameIsDrawnWithoutAllocating) {
     Engine::RenderSystem& system = Engine::RenderSystem::Current();
     system.DrawFrame();  // the first drawing sizes what drawing keeps
     sway(0.5f);
-    long before = Testing::Allocations();
+    const std::uint64_t before = Testing::Allocations();
     system.DrawFrame();
-    EXPECT_EQ(Testing::Allocations() - before, 0);
+    EXPECT_EQ(Testing::Allocations(), before);
     sway(-0.9f);
     EXPECT_TRUE(Testing::Near(PixelAt(Draw(), 4, 47), Engine::Vector4(1, 1, 1, 1)));  // the new shape
 }

@@ -2,7 +2,7 @@
 
 #include "ui_fixture.h"
 
-#include "../allocation_counter.h"
+#include "support/allocation_counter.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_context.h"
@@ -203,9 +203,9 @@ TEST_F(InterfaceDrawing, AnUnchangedInterfaceIsDrawnWithoutAllocating) {
     Draw();  // the first drawing sizes what drawing keeps
     Engine::CanvasSystem& canvases = Engine::CanvasSystem::Current();
     canvases.Paint(Device());
-    long before = Testing::Allocations();
+    const std::uint64_t before = Testing::Allocations();
     canvases.Paint(Device());
-    EXPECT_EQ(Testing::Allocations() - before, 0);
+    EXPECT_EQ(Testing::Allocations(), before);
     EXPECT_GT(text.Layout().lineCount, 0);
 }
 
