@@ -250,6 +250,13 @@ void CompendiumTutorial::OnShowTutorial(const std::string& key) {
 void CompendiumTutorial::OnAnimalCaptured() {
     AnimalController::onAnimalCaptured().Unsubscribe(capturedSubscription_);
     Ostrello::PersistentData::SetInt(captureButtonTutorialKey, 1);
+    // A photo taken after every step was walked in an earlier run, with the closing note never
+    // confirmed: the chain would end at a compendium that is not open, the screen blocked with
+    // nothing to press. Only the closing note is left to show.
+    if (KeyDone(compendiumScreenTutorialKey)) {
+        ShowPopup(compendiumCompletePopup);
+        return;
+    }
     Show(closeCameraButtonTutorialKey);
 }
 

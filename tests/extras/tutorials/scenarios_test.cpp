@@ -615,6 +615,18 @@ TEST_F(CompendiumScenario, TheFirstCaptureLeadsToClosingTheCamera) {
     EXPECT_EQ(shown_, Strings{"CloseCamera"});
 }
 
+// A photo taken after every step was walked, but the closing note never confirmed, shows that note
+// alone: the chain would end at a compendium that is not open, with the screen blocked.
+TEST_F(CompendiumScenario, ACaptureAfterEveryStepShowsOnlyTheClosingNote) {
+    SetInt("CompendiumScreen", 1);
+    Start();
+    AnimalController::onAnimalCaptured().Raise();
+    Step(2);
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_FALSE(Blocking());
+    EXPECT_EQ(popups_, Strings{"All done"});
+}
+
 // Resuming picks up where the player left off.
 TEST_F(CompendiumScenario, ResumingPicksUpTheStepThePlayerLeft) {
     struct Case {
