@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -368,10 +369,12 @@ std::string TreeData::ApplyReplacementRules(std::string path) const {
 }
 
 Engine::Quaternion TreeData::GetRotation(Engine::Vector3 axis, float multiplier) {
+    return Engine::Rotation::AngleAxis(GetRotationAngle(multiplier), axis);
+}
+
+float TreeData::GetRotationAngle(float multiplier) {
     int k = Source().Range(0, 10);
-    float angle =
-        (growthAngle.x + (growthAngle.y - growthAngle.x) * static_cast<float>(k) / 10.0f) * multiplier;
-    return Engine::Rotation::AngleAxis(angle, axis);
+    return (growthAngle.x + (growthAngle.y - growthAngle.x) * static_cast<float>(k) / 10.0f) * multiplier;
 }
 
 float TreeData::GetSize(const TreePart& part) { return part.GetSize(Source()); }
@@ -407,7 +410,14 @@ float TreeData::GetVariance(Engine::Vector2 position) const {
         double scaled = std::trunc(static_cast<double>(noiseScale) * coordinate);
         // Far or broken positions read the texture's first texel rather than overflowing.
         if (!std::isfinite(scaled) || std::abs(scaled) > 1e15) scaled = 0;
-        return static_cast<int>(std::llabs(noiseOffset + static_cast<long long>(scaled)) % size);
+        auto index =
+            static_cast<unsigned long long>(std::llabs(noiseOffset + static_cast<long long>(scaled)));
+        auto count = static_cast<unsigned long long>(size);
+        // A narrow division is several times quicker than a wide one, and most indices are small.
+        if (index < count) return static_cast<int>(index);
+        if (index <= 0xffffffffu)
+            return static_cast<int>(static_cast<std::uint32_t>(index) % static_cast<std::uint32_t>(count));
+        return static_cast<int>(index % count);
     };
     int u = cell(position.x, noiseWidth_);
     int v = cell(position.y, noiseHeight_);

@@ -95,12 +95,16 @@ public:
     std::string GetRule(char16_t key) { return std::string(ChooseRule(key)); }
     /// As `GetRule`, without copying.
     std::string_view ChooseRule(char16_t key);
+    /// As `ChooseRule`, for a rule of this tree already looked up.
+    std::string_view ChooseRule(TreeRule& rule) { return rule.Choose(Source()); }
     bool ContainsPart(char16_t key) const { return partsDictionary.contains(key); }
     /// The bound part; throws `TreeContentError` for an unbound key or a missing part.
     TreePart& GetPart(char16_t key) const;
     std::string ApplyReplacementRules(std::string path) const;
     /// A turn about `axis` of one of ten steps of `growthAngle`, times `multiplier` (one draw).
     Engine::Quaternion GetRotation(Engine::Vector3 axis, float multiplier);
+    /// The angle in degrees that `GetRotation` turns by (the same draw).
+    float GetRotationAngle(float multiplier);
     float GetSize(const TreePart& part);
     /// In 0.001 .. 0.999 (one draw).
     float GetRandom();

@@ -1,5 +1,7 @@
 #include "garden/model/tree_rules.h"
 
+#include <array>
+
 #include "garden/model/tree_data.h"
 #include "garden/model/tree_part.h"
 
@@ -89,20 +91,27 @@ namespace LSystem {
 std::string Generate(TreeData& data, int iterations) {
     std::string current(AXIOM);
     if (iterations <= 0) return current;
+    // Every character of the string is one byte: the rules are looked up once, not per character.
+    std::array<TreeRule*, 256> rules{};
+    for (auto& [key, rule] : data.rulesDictionary)
+        if (key < rules.size()) rules[key] = &rule;
+    // A character without a rule stands for itself: `self` points at it.
+    auto choose = [&](const char* self) {
+        TreeRule* rule = rules[static_cast<unsigned char>(*self)];
+        return rule ? data.ChooseRule(*rule) : std::string_view(self, 1);
+    };
     std::string next;
     for (int pass = 0; pass < iterations; ++pass) {
         next.clear();
-        for (char c : current) {
-            auto key = static_cast<char16_t>(static_cast<unsigned char>(c));
-            if (key == u'?' || key == u'!') {
+        for (const char& c : current) {
+            if (c == '?' || c == '!') {
                 // The rule of '?' picks a character, whose own rule is expanded in its place.
-                std::string_view picked = data.ChooseRule(key);
+                std::string_view picked = choose(&c);
                 if (picked.empty())
                     throw TreeContentError(std::string("the rule of '") + c + "' chose an empty alternative");
-                auto pickedKey = static_cast<char16_t>(static_cast<unsigned char>(picked.front()));
-                next += data.ChooseRule(pickedKey);
+                next += choose(picked.data());
             } else {
-                next += data.ChooseRule(key);
+                next += choose(&c);
             }
             if (next.size() > MaxLength)
                 throw TreeContentError("the rules grow the tree string past " + std::to_string(MaxLength) +

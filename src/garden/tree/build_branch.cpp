@@ -82,9 +82,11 @@ void BuildBranch::BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<
         branch->vertexIndex = static_cast<int>(vertices.size());
         vertices.push_back(branch->vertexA);
         vertices.push_back(branch->vertexB);
-        normalList.insert(normalList.end(), branch->normals.begin(), branch->normals.end());
-        uv0List.insert(uv0List.end(), branch->uv0.begin(), branch->uv0.end());
-        uv1List.insert(uv1List.end(), branch->uv1.begin(), branch->uv1.end());
+        for (std::size_t side = 0; side < 2; ++side) {
+            normalList.push_back(branch->normals[side]);
+            uv0List.push_back(branch->uv0[side]);
+            uv1List.push_back(branch->uv1[side]);
+        }
         if (branch->parentBranch) branch->ConnectMesh(*branch->parentBranch, triangles);
         for (auto child = branch->branchConnections.rbegin(); child != branch->branchConnections.rend();
              ++child)
@@ -108,7 +110,7 @@ void BuildBranch::CreateVertices() {
 void BuildBranch::ConnectMesh(const BuildBranch& parentPart, std::vector<int>& triangles) const {
     int p = parentPart.vertexIndex;
     int c = vertexIndex;
-    triangles.insert(triangles.end(), {p, c, c + 1, c + 1, p + 1, p});
+    for (int corner : {p, c, c + 1, c + 1, p + 1, p}) triangles.push_back(corner);
 }
 
 void BuildBranch::UpdateVertices(std::vector<Engine::Vector3>& vertices) const {
@@ -118,8 +120,12 @@ void BuildBranch::UpdateVertices(std::vector<Engine::Vector3>& vertices) const {
 }
 
 void BuildBranch::SetGrowth(float treeGrowth) {
+    Grow(treeGrowth, dataBranch->radiusGrowthRate.Evaluate(treeGrowth),
+         data->growthRate.Evaluate(treeGrowth));
+}
+
+void BuildBranch::Grow(float treeGrowth, float widening, float lengthening) {
     BuildPart::SetGrowth(treeGrowth);
-    float widening = dataBranch->radiusGrowthRate.Evaluate(treeGrowth);
     growVertex = (localVertexStart + (localVertexFinal - localVertexStart) * widening) * radiusModifier;
     if (!parentBranch) {
         vertexA = growPosition + growVertex;
@@ -147,7 +153,7 @@ void BuildBranch::SetGrowth(float treeGrowth) {
                                 parentBranch->rotation + flexibility);
     rotation = bend;
 
-    Engine::Vector3 reach = growOffset * (data->growthRate.Evaluate(treeGrowth) * sizeModifier);
+    Engine::Vector3 reach = growOffset * (lengthening * sizeModifier);
     growPosition = parentBranch->growPosition + TurnBack(reach, rotation);
     vertexA = parentBranch->vertexA + (growPosition + growVertex - parentBranch->vertexA) * growth;
     vertexB = parentBranch->vertexB + (growPosition - growVertex - parentBranch->vertexB) * growth;

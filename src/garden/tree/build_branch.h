@@ -18,6 +18,9 @@ public:
     /// The current left vertex.
     Engine::Vector3 Position() const override { return vertexA; }
     void SetGrowth(float treeGrowth) override;
+    /// `SetGrowth`, given what its part's `radiusGrowthRate` and `growthRate` give at `treeGrowth`:
+    /// a walk over many segments of one kind reads each curve once.
+    void Grow(float treeGrowth, float widening, float lengthening);
     void CalculateSize() override;
     void CalculateShape(int treeHeight) override;
 

@@ -29,11 +29,24 @@ void LeafParticleSystem::AddLeaf(BuildLeaf& leaf) {
     buildLeaves_.push_back(&leaf);
 }
 
-void LeafParticleSystem::SaveSystem() {
+void LeafParticleSystem::TakeParticles() {
     workingParticles_ = createParticles_;
     Engine::ParticleSystem& system = System();
     system.main.maxParticles = std::max(system.main.maxParticles, static_cast<int>(workingParticles_.size()));
+}
+
+void LeafParticleSystem::SaveSystem() {
+    TakeParticles();
     SetColors();
+}
+
+void LeafParticleSystem::SavePlaced(float growth) {
+    // The colours that `SaveSystem` gives the particles still at the origin are all replaced here,
+    // so they are not worked out.
+    TakeParticles();
+    PlaceParticles();
+    SetColors();
+    HandOver(growth);
 }
 
 void LeafParticleSystem::SetColors() {
@@ -61,7 +74,11 @@ void LeafParticleSystem::SetColors() {
 }
 
 void LeafParticleSystem::UpdateSystem(float growth) {
-    Engine::ParticleSystem& system = System();
+    PlaceParticles();
+    HandOver(growth);
+}
+
+void LeafParticleSystem::PlaceParticles() {
     for (std::size_t i = 0; i < workingParticles_.size(); ++i) {
         const BuildLeaf& leaf = *buildLeaves_[i];
         Engine::Particle& particle = workingParticles_[i];
@@ -69,6 +86,10 @@ void LeafParticleSystem::UpdateSystem(float growth) {
         particle.rotation = {0, 0, leaf.LeafRotation()};
         particle.startSize = leaf.FlipScale() * leaf.LeafScale();
     }
+}
+
+void LeafParticleSystem::HandOver(float growth) {
+    Engine::ParticleSystem& system = System();
     system.SetParticles(workingParticles_, static_cast<int>(workingParticles_.size()));
     system.textureSheet.startFrameMultiplier = growth;
     Renderer().pivot = {0.05f, pivotCurve.Evaluate(growth), 0};

@@ -27,6 +27,9 @@ public:
     void SetColors();
     /// Places every particle at its leaf and hands them to the particle system.
     void UpdateSystem(float growth);
+    /// `SaveSystem`, then `UpdateSystem` with the colours of the placed leaves: a new tree's first
+    /// placement, which colours each particle once, where it stands.
+    void SavePlaced(float growth);
     void SetMaterial(Engine::Material* material);
     void Clear();
     /// A point over the leaves, drawn from the run's random source.
@@ -44,6 +47,11 @@ protected:
     void OnEnabled() override;
 
 private:
+    /// Takes the particles of the leaves added so far.
+    void TakeParticles();
+    void PlaceParticles();
+    void HandOver(float growth);
+
     Engine::Ref<Engine::ParticleSystem> system_;
     Engine::Ref<Engine::ParticleSystemRenderer> renderer_;
     std::vector<Engine::Particle> createParticles_;  // one default particle per leaf added

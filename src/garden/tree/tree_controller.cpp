@@ -1,7 +1,9 @@
 #include "garden/tree/tree_controller.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/log.h"
@@ -28,6 +30,28 @@ float HeadingAngle(Engine::Quaternion heading) {
     degrees = std::fmod(degrees, 360.0f);
     return degrees < 0 ? degrees + 360.0f : degrees;
 }
+
+// The turtle's turns repeat (ten steps of the growth angle, bends by the noise's few grey levels),
+// so a generation works out each turn once; a slot holds the last turn that hashed to it.
+class TurnCache {
+public:
+    Engine::Quaternion Get(float degrees, Engine::Vector3 axis) {
+        auto bits = std::bit_cast<std::uint32_t>(degrees);
+        Slot& slot = slots_[(bits ^ (bits >> 9) ^ (bits >> 18) ^ (axis.z < 0 ? 1u : 0u)) % slots_.size()];
+        if (!slot.used || slot.bits != bits || slot.axis != axis)
+            slot = {true, bits, axis, Engine::Rotation::AngleAxis(degrees, axis)};
+        return slot.turn;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        std::uint32_t bits = 0;  // the angle's, so that 0 and -0 stay apart
+        Engine::Vector3 axis{0};
+        Engine::Quaternion turn{1, 0, 0, 0};
+    };
+    std::array<Slot, 256> slots_{};
+};
 
 // |trunc(value)| mod size, for positions of any size; a broken value reads cell 0.
 int WrapCell(float value, int size) {
@@ -205,18 +229,16 @@ void TreeController::Generate() {
         Engine::Log::Error("{} ({}): {}", GetSceneObject().name, data->name, error.what());
         return;
     }
-    FindBones();
+    // Each walk over a large tree goes out to memory, so the first growth shares its walk with the
+    // search for bones, and the leaves are coloured once, where they stand.
+    LayOutRibbon();
+    GrowParts(&bones);
     for (const auto& system : leafParticleSystems)
-        if (system) system->SaveSystem();
-    LayOutMesh();
-    GrowParts();
-    // The colours follow the leaves' places, which exist only now.
-    for (const auto& system : leafParticleSystems) {
-        if (!system) continue;
-        system->UpdateSystem(growth);
-        system->SetColors();
-    }
-    CopyGeometry();
+        if (system) system->SavePlaced(growth);
+    for (const BuildBranch* branch : branches) branch->UpdateVertices(mesh->vertices);
+    vertices = mesh->vertices;
+    mesh->MarkChanged();
+    mesh->RecalculateBounds();
     if (Engine::World::Current().IsPlaying()) {
         TakeLooks(false);
         ApplyNutrientShares(false);
@@ -296,13 +318,15 @@ void TreeController::Build(TreeData& seed) {
     branches.push_back(root);
     BuildPart* current = root;
     struct SavedTransform {
-        BuildPart* part;
-        Engine::Vector3 position;
-        Engine::Quaternion rotation;
+        BuildPart* part = nullptr;
+        Engine::Vector3 position{0};
+        Engine::Quaternion rotation{1, 0, 0, 0};
     };
     std::vector<SavedTransform> saved;
+    saved.reserve(64);
+    TurnCache turns;
     auto turn = [&](Engine::Vector3 axis, float multiplier) {
-        heading = heading * seed.GetRotation(axis, multiplier);
+        heading = heading * turns.Get(seed.GetRotationAngle(multiplier), axis);
     };
     // A leaf often keeps the heading of the part made before it: its angle is not worked out again.
     Engine::Quaternion angled(1, 0, 0, 0);
@@ -337,9 +361,14 @@ void TreeController::Build(TreeData& seed) {
             case '>':
                 turn(heading.z > 0 ? Back : Forward, 1);
                 break;
-            case '[':
-                saved.push_back({current, position, heading});
+            case '[': {
+                // Field by field: a whole record built first and copied stalls on its parts.
+                SavedTransform& save = saved.emplace_back();
+                save.part = current;
+                save.position = position;
+                save.rotation = heading;
                 break;
+            }
             case ']':
                 if (saved.empty())
                     throw TreeContentError("the tree string closes a ']' that was never opened");
@@ -360,7 +389,7 @@ void TreeController::Build(TreeData& seed) {
                 // The builder stands where the current part was made, so the noise there is that
                 // part's variance.
                 float bend = current->variance * part->rotationVariance;
-                heading = heading * Engine::Rotation::AngleAxis(bend, Back);
+                heading = heading * turns.Get(bend, Back);
                 float length = seed.GetSize(*part);
                 position += (heading * Up) * length;
                 BuildBranch& branch =
@@ -432,27 +461,25 @@ void TreeController::CreateMesh() {
 }
 
 void TreeController::LayOutMesh() {
-    vertices.clear();
-    std::vector<Engine::Vector3> normals;
-    std::vector<Engine::Vector2> uv0;
-    std::vector<Engine::Vector2> uv1;
-    std::vector<int> triangles;
-    std::size_t pairs = branches.size();
-    vertices.reserve(2 * pairs);
-    normals.reserve(2 * pairs);
-    uv0.reserve(2 * pairs);
-    uv1.reserve(2 * pairs);
-    triangles.reserve(6 * pairs);
-    if (root) root->BuildMesh(vertices, triangles, normals, uv0, uv1);
-    mesh = std::make_unique<Engine::Mesh>();
-    mesh->name = "Tree";
-    mesh->vertices = vertices;
-    mesh->triangles = std::move(triangles);
-    mesh->normals = std::move(normals);
-    mesh->uv = std::move(uv0);
-    mesh->uv2 = std::move(uv1);
+    LayOutRibbon();
+    vertices = mesh->vertices;
     mesh->RecalculateBounds();
-    mesh->MarkChanged();
+}
+
+void TreeController::LayOutRibbon() {
+    // One mesh for the tree's life: its lists keep their room from one generation to the next.
+    if (!mesh) {
+        mesh = std::make_unique<Engine::Mesh>();
+        mesh->name = "Tree";
+    }
+    mesh->Clear();
+    std::size_t pairs = branches.size();
+    mesh->vertices.reserve(2 * pairs);
+    mesh->normals.reserve(2 * pairs);
+    mesh->uv.reserve(2 * pairs);
+    mesh->uv2.reserve(2 * pairs);
+    mesh->triangles.reserve(6 * pairs);
+    if (root) root->BuildMesh(mesh->vertices, mesh->triangles, mesh->normals, mesh->uv, mesh->uv2);
     if (meshFilter) meshFilter->sharedMesh = mesh.get();
     if (Engine::MeshRenderer* renderer = Renderer()) {
         layer.Set(*renderer);
@@ -481,13 +508,19 @@ void TreeController::CreateNoiseMap() {
 // The thread writes nothing that this reads: forks and distances are fixed at generation.
 void TreeController::FindBones() {
     bones.clear();
-    if (boneDensity <= 0) {
-        Engine::Log::Error("{}: boneDensity must be at least 1", GetSceneObject().name);
-        return;
-    }
+    if (!CanFindBones()) return;
     for (BuildPart* part : tree)
-        if (part->isBone && part->startDistance % boneDensity == 0 && part->endDistance > boneMinEndDistance)
-            bones.push_back(part);
+        if (IsBone(*part)) bones.push_back(part);
+}
+
+bool TreeController::CanFindBones() const {
+    if (boneDensity > 0) return true;
+    Engine::Log::Error("{}: boneDensity must be at least 1", GetSceneObject().name);
+    return false;
+}
+
+bool TreeController::IsBone(const BuildPart& part) const {
+    return part.isBone && part.startDistance % boneDensity == 0 && part.endDistance > boneMinEndDistance;
 }
 
 // Growth and wind
@@ -505,8 +538,28 @@ void TreeController::SimulateGrowth() {
     GrowParts();
 }
 
-void TreeController::GrowParts() {
-    for (BuildPart* part : tree) part->SetGrowth(growth);
+void TreeController::GrowParts(std::vector<BuildPart*>* foundBones) {
+    if (foundBones) {
+        foundBones->clear();
+        if (!CanFindBones()) foundBones = nullptr;
+    }
+    // Segments of one kind usually follow each other: their growth curves are read once a run.
+    const TreeBranch* kind = nullptr;
+    float widening = 0;
+    float lengthening = 0;
+    for (BuildPart* part : tree) {
+        if (BuildBranch* branch = part->AsBranch()) {
+            if (branch->dataBranch != kind) {
+                kind = branch->dataBranch;
+                widening = kind->radiusGrowthRate.Evaluate(growth);
+                lengthening = kind->growthRate.Evaluate(growth);
+            }
+            branch->Grow(growth, widening, lengthening);
+        } else {
+            part->SetGrowth(growth);
+        }
+        if (foundBones && IsBone(*part)) foundBones->push_back(part);
+    }
 }
 
 void TreeController::SimulateWind() {

@@ -169,7 +169,12 @@ private:
     // The steps themselves, for a caller that holds the tree.
     void ClearParts();
     void LayOutMesh();
-    void GrowParts();
+    /// The ribbon's lists in the mesh, without its bounds.
+    void LayOutRibbon();
+    /// Every part's growth; with `foundBones`, the bones found on the way.
+    void GrowParts(std::vector<BuildPart*>* foundBones = nullptr);
+    bool CanFindBones() const;
+    bool IsBone(const BuildPart& part) const;
     void BendParts();
     void ApplyNutrientShares(bool smooth);
     /// Each nutrient's share of the taps, from the data.
