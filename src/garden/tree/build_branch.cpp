@@ -56,7 +56,7 @@ void BuildBranch::CalculateShape(int treeHeight) {
 
 void BuildBranch::BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<int>& triangles,
                             std::vector<Engine::Vector3>& normalList, std::vector<Engine::Vector2>& uv0List,
-                            std::vector<Engine::Vector2>& uv1List) {
+                            std::vector<Engine::Vector2>& uv1List, Growing* growing) {
     std::vector<BuildBranch*> stack{this};
     while (!stack.empty()) {
         BuildBranch* branch = stack.back();
@@ -79,6 +79,7 @@ void BuildBranch::BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<
                     branch->parent->defaultDirection * branch->radius * branch->dataBranch->bendSmoothing;
         }
         branch->CreateVertices();
+        if (growing) growing->Grow(*branch);
         branch->vertexIndex = static_cast<int>(vertices.size());
         vertices.push_back(branch->vertexA);
         vertices.push_back(branch->vertexB);
@@ -117,6 +118,15 @@ void BuildBranch::UpdateVertices(std::vector<Engine::Vector3>& vertices) const {
     auto index = static_cast<std::size_t>(vertexIndex);
     vertices[index] = vertexA;
     vertices[index + 1] = vertexB;
+}
+
+void BuildBranch::Growing::Grow(BuildBranch& branch) {
+    if (branch.dataBranch != kind_) {
+        kind_ = branch.dataBranch;
+        widening_ = kind_->radiusGrowthRate.Evaluate(treeGrowth_);
+        lengthening_ = kind_->growthRate.Evaluate(treeGrowth_);
+    }
+    branch.Grow(treeGrowth_, widening_, lengthening_);
 }
 
 void BuildBranch::SetGrowth(float treeGrowth) {

@@ -24,10 +24,26 @@ public:
     void CalculateSize() override;
     void CalculateShape(int treeHeight) override;
 
-    /// On the root: lays out the ribbon of the whole tree, depth first in creation order.
+    /// What a segment's growth curves give at one tree growth, read again only when a walk meets a
+    /// segment of another kind.
+    class Growing {
+    public:
+        explicit Growing(float treeGrowth) : treeGrowth_(treeGrowth) {}
+        void Grow(BuildBranch& branch);
+
+    private:
+        float treeGrowth_;
+        const TreeBranch* kind_ = nullptr;
+        float widening_ = 0;
+        float lengthening_ = 0;
+    };
+
+    /// On the root: lays out the ribbon of the whole tree, depth first in creation order. With
+    /// `growing`, each segment also grows as soon as it is laid out (its parent is grown by then),
+    /// and its grown vertices are the ones listed: a new tree's first growth in the same walk.
     void BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<int>& triangles,
                    std::vector<Engine::Vector3>& normalList, std::vector<Engine::Vector2>& uv0List,
-                   std::vector<Engine::Vector2>& uv1List);
+                   std::vector<Engine::Vector2>& uv1List, Growing* growing = nullptr);
     void CreateVertices();
     void ConnectMesh(const BuildBranch& parentPart, std::vector<int>& triangles) const;
     void UpdateVertices(std::vector<Engine::Vector3>& vertices) const;

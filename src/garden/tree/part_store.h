@@ -30,6 +30,9 @@ public:
         ++size_;
         return *part;
     }
+    /// The parts made so far, by the order they were made in.
+    std::size_t size() const { return size_; }
+    T& operator[](std::size_t index) { return *std::launder(reinterpret_cast<T*>(storage_[index].bytes)); }
     void Clear() {
         for (std::size_t i = 0; i < size_; ++i) std::launder(reinterpret_cast<T*>(storage_[i].bytes))->~T();
         size_ = 0;

@@ -229,15 +229,16 @@ void TreeController::Generate() {
         Engine::Log::Error("{} ({}): {}", GetSceneObject().name, data->name, error.what());
         return;
     }
-    // Each walk over a large tree goes out to memory, so the first growth shares its walk with the
-    // search for bones, and the leaves are coloured once, where they stand.
-    LayOutRibbon();
-    GrowParts(&bones);
+    // Each walk over a large tree goes out to memory, so the segments grow in the walk that lays
+    // out the ribbon, which lists their grown vertices; the leaves, which follow their grown
+    // parents, are coloured once, where they stand.
+    BuildBranch::Growing growing(growth);
+    LayOutRibbon(&growing);
+    for (std::size_t i = 0; i < leafStore_.size(); ++i) leafStore_[i].SetGrowth(growth);
+    FindBones();
     for (const auto& system : leafParticleSystems)
         if (system) system->SavePlaced(growth);
-    for (const BuildBranch* branch : branches) branch->UpdateVertices(mesh->vertices);
     vertices = mesh->vertices;
-    mesh->MarkChanged();
     mesh->RecalculateBounds();
     if (Engine::World::Current().IsPlaying()) {
         TakeLooks(false);
@@ -466,7 +467,7 @@ void TreeController::LayOutMesh() {
     mesh->RecalculateBounds();
 }
 
-void TreeController::LayOutRibbon() {
+void TreeController::LayOutRibbon(BuildBranch::Growing* growing) {
     // One mesh for the tree's life: its lists keep their room from one generation to the next.
     if (!mesh) {
         mesh = std::make_unique<Engine::Mesh>();
@@ -479,7 +480,7 @@ void TreeController::LayOutRibbon() {
     mesh->uv.reserve(2 * pairs);
     mesh->uv2.reserve(2 * pairs);
     mesh->triangles.reserve(6 * pairs);
-    if (root) root->BuildMesh(mesh->vertices, mesh->triangles, mesh->normals, mesh->uv, mesh->uv2);
+    if (root) root->BuildMesh(mesh->vertices, mesh->triangles, mesh->normals, mesh->uv, mesh->uv2, growing);
     if (meshFilter) meshFilter->sharedMesh = mesh.get();
     if (Engine::MeshRenderer* renderer = Renderer()) {
         layer.Set(*renderer);
@@ -508,19 +509,14 @@ void TreeController::CreateNoiseMap() {
 // The thread writes nothing that this reads: forks and distances are fixed at generation.
 void TreeController::FindBones() {
     bones.clear();
-    if (!CanFindBones()) return;
-    for (BuildPart* part : tree)
-        if (IsBone(*part)) bones.push_back(part);
-}
-
-bool TreeController::CanFindBones() const {
-    if (boneDensity > 0) return true;
-    Engine::Log::Error("{}: boneDensity must be at least 1", GetSceneObject().name);
-    return false;
-}
-
-bool TreeController::IsBone(const BuildPart& part) const {
-    return part.isBone && part.startDistance % boneDensity == 0 && part.endDistance > boneMinEndDistance;
+    if (boneDensity <= 0) {
+        Engine::Log::Error("{}: boneDensity must be at least 1", GetSceneObject().name);
+        return;
+    }
+    // Only segments fork: the segments in creation order are the parts' without the leaves.
+    for (BuildBranch* part : branches)
+        if (part->isBone && part->startDistance % boneDensity == 0 && part->endDistance > boneMinEndDistance)
+            bones.push_back(part);
 }
 
 // Growth and wind
@@ -538,27 +534,13 @@ void TreeController::SimulateGrowth() {
     GrowParts();
 }
 
-void TreeController::GrowParts(std::vector<BuildPart*>* foundBones) {
-    if (foundBones) {
-        foundBones->clear();
-        if (!CanFindBones()) foundBones = nullptr;
-    }
-    // Segments of one kind usually follow each other: their growth curves are read once a run.
-    const TreeBranch* kind = nullptr;
-    float widening = 0;
-    float lengthening = 0;
+void TreeController::GrowParts() {
+    BuildBranch::Growing growing(growth);
     for (BuildPart* part : tree) {
-        if (BuildBranch* branch = part->AsBranch()) {
-            if (branch->dataBranch != kind) {
-                kind = branch->dataBranch;
-                widening = kind->radiusGrowthRate.Evaluate(growth);
-                lengthening = kind->growthRate.Evaluate(growth);
-            }
-            branch->Grow(growth, widening, lengthening);
-        } else {
+        if (BuildBranch* branch = part->AsBranch())
+            growing.Grow(*branch);
+        else
             part->SetGrowth(growth);
-        }
-        if (foundBones && IsBone(*part)) foundBones->push_back(part);
     }
 }
 

@@ -169,12 +169,9 @@ private:
     // The steps themselves, for a caller that holds the tree.
     void ClearParts();
     void LayOutMesh();
-    /// The ribbon's lists in the mesh, without its bounds.
-    void LayOutRibbon();
-    /// Every part's growth; with `foundBones`, the bones found on the way.
-    void GrowParts(std::vector<BuildPart*>* foundBones = nullptr);
-    bool CanFindBones() const;
-    bool IsBone(const BuildPart& part) const;
+    /// The ribbon's lists in the mesh, without its bounds; with `growing`, of the grown segments.
+    void LayOutRibbon(BuildBranch::Growing* growing = nullptr);
+    void GrowParts();
     void BendParts();
     void ApplyNutrientShares(bool smooth);
     /// Each nutrient's share of the taps, from the data.
