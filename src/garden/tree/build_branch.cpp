@@ -56,43 +56,39 @@ void BuildBranch::CalculateShape(int treeHeight) {
 
 void BuildBranch::BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<int>& triangles,
                             std::vector<Engine::Vector3>& normalList, std::vector<Engine::Vector2>& uv0List,
-                            std::vector<Engine::Vector2>& uv1List, Growing* growing) {
+                            std::vector<Engine::Vector2>& uv1List) {
     std::vector<BuildBranch*> stack{this};
     while (!stack.empty()) {
         BuildBranch* branch = stack.back();
         stack.pop_back();
-        Engine::Vector3 direction = branch->Direction();
-        branch->right = {direction.y, -direction.x, direction.z};  // a quarter turn about the back axis
-        branch->offsetRight = branch->radius * branch->right;
-        float height = branch->maxDistance > 0
-                           ? static_cast<float>(branch->endDistance) / static_cast<float>(branch->maxDistance)
-                           : 0;
-        branch->defaultPosition +=
-            branch->variance * branch->right * branch->dataBranch->positionVariance.Evaluate(height);
-        if (branch->parent) {
-            branch->growOffset = branch->defaultPosition - branch->parent->defaultPosition;
-            // A segment that changes direction is pushed along its parent's heading, which
-            // rounds the outside of the bend.
-            if (!Engine::VectorMath::Approximately(branch->parent->defaultDirection,
-                                                   branch->defaultDirection))
-                branch->growOffset +=
-                    branch->parent->defaultDirection * branch->radius * branch->dataBranch->bendSmoothing;
-        }
-        branch->CreateVertices();
-        if (growing) growing->Grow(*branch);
+        branch->LayOut();
         branch->vertexIndex = static_cast<int>(vertices.size());
         vertices.push_back(branch->vertexA);
         vertices.push_back(branch->vertexB);
-        for (std::size_t side = 0; side < 2; ++side) {
-            normalList.push_back(branch->normals[side]);
-            uv0List.push_back(branch->uv0[side]);
-            uv1List.push_back(branch->uv1[side]);
-        }
+        normalList.insert(normalList.end(), branch->normals.begin(), branch->normals.end());
+        uv0List.insert(uv0List.end(), branch->uv0.begin(), branch->uv0.end());
+        uv1List.insert(uv1List.end(), branch->uv1.begin(), branch->uv1.end());
         if (branch->parentBranch) branch->ConnectMesh(*branch->parentBranch, triangles);
         for (auto child = branch->branchConnections.rbegin(); child != branch->branchConnections.rend();
              ++child)
             stack.push_back(*child);
     }
+}
+
+void BuildBranch::LayOut() {
+    Engine::Vector3 direction = Direction();
+    right = {direction.y, -direction.x, direction.z};  // a quarter turn about the back axis
+    offsetRight = radius * right;
+    float height = maxDistance > 0 ? static_cast<float>(endDistance) / static_cast<float>(maxDistance) : 0;
+    defaultPosition += variance * right * dataBranch->positionVariance.Evaluate(height);
+    if (parent) {
+        growOffset = defaultPosition - parent->defaultPosition;
+        // A segment that changes direction is pushed along its parent's heading, which rounds the
+        // outside of the bend.
+        if (!Engine::VectorMath::Approximately(parent->defaultDirection, defaultDirection))
+            growOffset += parent->defaultDirection * radius * dataBranch->bendSmoothing;
+    }
+    CreateVertices();
 }
 
 void BuildBranch::CreateVertices() {
@@ -111,7 +107,7 @@ void BuildBranch::CreateVertices() {
 void BuildBranch::ConnectMesh(const BuildBranch& parentPart, std::vector<int>& triangles) const {
     int p = parentPart.vertexIndex;
     int c = vertexIndex;
-    for (int corner : {p, c, c + 1, c + 1, p + 1, p}) triangles.push_back(corner);
+    triangles.insert(triangles.end(), {p, c, c + 1, c + 1, p + 1, p});
 }
 
 void BuildBranch::UpdateVertices(std::vector<Engine::Vector3>& vertices) const {

@@ -30,6 +30,7 @@ public:
     public:
         explicit Growing(float treeGrowth) : treeGrowth_(treeGrowth) {}
         void Grow(BuildBranch& branch);
+        float TreeGrowth() const { return treeGrowth_; }
 
     private:
         float treeGrowth_;
@@ -38,12 +39,13 @@ public:
         float lengthening_ = 0;
     };
 
-    /// On the root: lays out the ribbon of the whole tree, depth first in creation order. With
-    /// `growing`, each segment also grows as soon as it is laid out (its parent is grown by then),
-    /// and its grown vertices are the ones listed: a new tree's first growth in the same walk.
+    /// On the root: lays out the ribbon of the whole tree, depth first in creation order.
     void BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<int>& triangles,
                    std::vector<Engine::Vector3>& normalList, std::vector<Engine::Vector2>& uv0List,
-                   std::vector<Engine::Vector2>& uv1List, Growing* growing = nullptr);
+                   std::vector<Engine::Vector2>& uv1List);
+    /// This segment's share of `BuildMesh`, once its parent's is done: its side, its place moved
+    /// by the noise, its reach from its parent and its vertices.
+    void LayOut();
     void CreateVertices();
     void ConnectMesh(const BuildBranch& parentPart, std::vector<int>& triangles) const;
     void UpdateVertices(std::vector<Engine::Vector3>& vertices) const;

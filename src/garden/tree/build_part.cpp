@@ -43,12 +43,18 @@ void BuildPart::InitializeInOrder(TreeData& tree, std::span<BuildPart* const> pa
     // Each walk over a large tree goes out to memory, so the work shares as few walks as its order
     // allows. Sizes and the order of the children: children before their parent.
     int unindexed = 0;
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-        (*part)->CalculateSize();
-        (*part)->SortConnections();
-        unindexed += (*part)->treeIndex_ == -1 ? 1 : 0;
-    }
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) unindexed += (*part)->Complete() ? 1 : 0;
+    InitializeCompleted(tree, parts, unindexed);
+}
 
+bool BuildPart::Complete() {
+    CalculateSize();
+    SortConnections();
+    return treeIndex_ == -1;
+}
+
+void BuildPart::InitializeCompleted(TreeData& tree, std::span<BuildPart* const> parts, int unindexed,
+                                    Visitor* settled) {
     // The growth order: each level walks the graph `branchIterations` times; the parts that a walk
     // collects start their subtrees with the same index as the walk's next part.
     int next = 0;
@@ -79,7 +85,12 @@ void BuildPart::InitializeInOrder(TreeData& tree, std::span<BuildPart* const> pa
     float offset = 1.0f / static_cast<float>(std::max(next + unindexed, 1));
 
     // Shape, the remaining indices and the growth offsets, parents first; the root's shape comes
-    // from its first segment's, so it is taken last.
+    // from its first segment's, so it is taken last. A visitor sees the root first, so then it is
+    // taken first as well: a shape taken again comes out the same.
+    if (settled) {
+        for (BuildPart* child : connections) child->CalculateShape(endDistance);
+        CalculateShape(endDistance);
+    }
     std::vector<BuildPart*> stack{this};
     stack.reserve(64);
     while (!stack.empty()) {
@@ -88,6 +99,7 @@ void BuildPart::InitializeInOrder(TreeData& tree, std::span<BuildPart* const> pa
         if (part != this) part->CalculateShape(endDistance);
         if (part->treeIndex_ == -1) part->treeIndex_ = next++;
         part->CalculateOffset(offset);
+        if (settled) settled->Settled(*part);
         for (auto child = part->connections.rbegin(); child != part->connections.rend(); ++child)
             stack.push_back(*child);
     }

@@ -38,6 +38,21 @@ public:
     /// `Initialize`, given the parts in the order they were made: the turtle makes them parents
     /// first, each subtree after its part, so this is the subtree's order and need not be walked.
     void InitializeInOrder(TreeData& tree, std::span<BuildPart* const> parts);
+    /// The first step of `Initialize` for this part alone, once each of its children has had it:
+    /// its size and the order of its children. True when the part has no growth index yet.
+    bool Complete();
+    /// What a walk does with each part once its shape and growth offset are known, parents first.
+    class Visitor {
+    public:
+        virtual void Settled(BuildPart& part) = 0;
+
+    protected:
+        ~Visitor() = default;
+    };
+    /// The rest of `InitializeInOrder`, once every part is complete; `unindexed` counts the parts
+    /// for which `Complete` was true. `settled`, if given, sees each part in the last walk.
+    void InitializeCompleted(TreeData& tree, std::span<BuildPart* const> parts, int unindexed,
+                             Visitor* settled = nullptr);
     /// The part's own growth from the tree's: it starts at `growthOffset` and is whole by 1.
     virtual void SetGrowth(float treeGrowth);
     virtual void SetWind(float wind) { rotation = static_cast<float>(startDistance) * wind; }

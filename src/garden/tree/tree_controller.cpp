@@ -1,5 +1,6 @@
 #include "garden/tree/tree_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -51,6 +52,43 @@ private:
         Engine::Quaternion turn{1, 0, 0, 0};
     };
     std::array<Slot, 256> slots_{};
+};
+
+// A new tree's first growth, in the last walk of its metrics: each segment is laid out and grown
+// once its parent has been, and its grown vertices go straight to the mesh, at the place that the
+// segment's order of creation gives it (the order in which `BuildMesh` lists them); each leaf grows
+// after its segment.
+class FirstGrowth final : public BuildPart::Visitor {
+public:
+    FirstGrowth(Engine::Mesh& mesh, float growth) : mesh_(mesh), growing_(growth) {}
+
+    void Settled(BuildPart& part) override {
+        BuildBranch* branch = part.AsBranch();
+        if (!branch) {
+            part.SetGrowth(growing_.TreeGrowth());
+            return;
+        }
+        branch->LayOut();
+        growing_.Grow(*branch);
+        auto at = static_cast<std::size_t>(branch->vertexIndex);
+        mesh_.vertices[at] = branch->vertexA;
+        mesh_.vertices[at + 1] = branch->vertexB;
+        for (std::size_t side = 0; side < 2; ++side) {
+            mesh_.normals[at + side] = branch->normals[side];
+            mesh_.uv[at + side] = branch->uv0[side];
+            mesh_.uv2[at + side] = branch->uv1[side];
+        }
+        if (!branch->parentBranch) return;
+        int p = branch->parentBranch->vertexIndex;
+        int c = branch->vertexIndex;
+        // The root has the first pair and no triangles; each later segment has two.
+        std::size_t corner = 3 * at - 6;
+        for (int index : {p, c, c + 1, c + 1, p + 1, p}) mesh_.triangles[corner++] = index;
+    }
+
+private:
+    Engine::Mesh& mesh_;
+    BuildBranch::Growing growing_;
 };
 
 // |trunc(value)| mod size, for positions of any size; a broken value reads cell 0.
@@ -223,19 +261,32 @@ void TreeController::Generate() {
         treePath = data->ApplyReplacementRules(LSystem::Generate(*data, data->iterations));
         ClearParts();
         Build(*data);
-        root->InitializeInOrder(*data, tree);
     } catch (const TreeContentError& error) {
         ClearParts();
         Engine::Log::Error("{} ({}): {}", GetSceneObject().name, data->name, error.what());
         return;
     }
-    // Each walk over a large tree goes out to memory, so the segments grow in the walk that lays
-    // out the ribbon, which lists their grown vertices; the leaves, which follow their grown
-    // parents, are coloured once, where they stand.
-    BuildBranch::Growing growing(growth);
-    LayOutRibbon(&growing);
-    for (std::size_t i = 0; i < leafStore_.size(); ++i) leafStore_[i].SetGrowth(growth);
-    FindBones();
+    // Each walk over a large tree goes out to memory, so the parts' metrics, the ribbon's layout and
+    // the first growth share the last walk of the metrics (the ribbon lists the grown vertices), and
+    // the leaves are coloured once, where they stand.
+    UseMesh();
+    std::size_t pairs = branches.size();
+    mesh->vertices.resize(2 * pairs);
+    mesh->normals.resize(2 * pairs);
+    mesh->uv.resize(2 * pairs);
+    mesh->uv2.resize(2 * pairs);
+    mesh->triangles.resize(6 * (pairs - 1));
+    FirstGrowth firstGrowth(*mesh, growth);
+    root->InitializeCompleted(*data, tree, unindexed_, &firstGrowth);
+    if (boneDensity > 0) {
+        // The bones as `FindBones` lists them: in creation order.
+        std::sort(foundBones_.begin(), foundBones_.end(),
+                  [](const Completed& a, const Completed& b) { return a.index < b.index; });
+        bones.clear();
+        for (const Completed& bone : foundBones_) bones.push_back(bone.part);
+    } else {
+        FindBones();
+    }
     for (const auto& system : leafParticleSystems)
         if (system) system->SavePlaced(growth);
     vertices = mesh->vertices;
@@ -302,7 +353,15 @@ void TreeController::Build(TreeData& seed) {
     branchLinks_.assign(segments - 1, nullptr);
     std::size_t linked = 0;
     std::size_t branchesLinked = 0;
+    std::size_t branchesMade = 0;
+    // A part is complete once the turtle makes a part outside its subtree: the parts that the new
+    // one's parent leaves open above it are completed there, while still in the cache, children first.
+    completing_.clear();
+    foundBones_.clear();
+    unindexed_ = 0;
     auto made = [&](BuildPart& part) {
+        while (!completing_.empty() && completing_.back().part != part.parent) CompleteLast();
+        completing_.push_back({&part, tree.size()});
         const ChildCount& children = childCounts_[tree.size()];
         part.connections.Reserve(std::span(links_).subspan(linked, children.parts));
         linked += children.parts;
@@ -310,6 +369,9 @@ void TreeController::Build(TreeData& seed) {
             branch->branchConnections.Reserve(
                 std::span(branchLinks_).subspan(branchesLinked, children.branches));
             branchesLinked += children.branches;
+            // The ribbon lists the segments depth first in creation order, which is the turtle's
+            // order of making them.
+            branch->vertexIndex = 2 * static_cast<int>(branchesMade++);
         }
         tree.push_back(&part);
     };
@@ -428,10 +490,20 @@ void TreeController::Build(TreeData& seed) {
             }
         }
     }
+    while (!completing_.empty()) CompleteLast();
     bool hasSegment = false;
     for (const BuildPart* child : root->connections)
         hasSegment |= dynamic_cast<const BuildBranch*>(child) != nullptr;
     if (!hasSegment) throw TreeContentError("the tree string grows no segment from the root");
+}
+
+void TreeController::CompleteLast() {
+    auto [part, index] = completing_.back();
+    completing_.pop_back();
+    unindexed_ += part->Complete() ? 1 : 0;
+    if (boneDensity > 0 && part->isBone && part->startDistance % boneDensity == 0 &&
+        part->endDistance > boneMinEndDistance)
+        foundBones_.push_back({part, index});
 }
 
 void TreeController::ClearTree() {
@@ -450,8 +522,9 @@ void TreeController::ClearParts() {
     root = nullptr;
     for (const auto& system : leafParticleSystems)
         if (system) system->Clear();
-    branchStore_.Clear();
-    leafStore_.Clear();
+    // The parts end as the next tree's take their places, or with the controller.
+    branchStore_.Forget();
+    leafStore_.Forget();
     links_.clear();
     branchLinks_.clear();
 }
@@ -467,20 +540,24 @@ void TreeController::LayOutMesh() {
     mesh->RecalculateBounds();
 }
 
-void TreeController::LayOutRibbon(BuildBranch::Growing* growing) {
-    // One mesh for the tree's life: its lists keep their room from one generation to the next.
-    if (!mesh) {
-        mesh = std::make_unique<Engine::Mesh>();
-        mesh->name = "Tree";
-    }
-    mesh->Clear();
+void TreeController::LayOutRibbon() {
+    UseMesh();
     std::size_t pairs = branches.size();
     mesh->vertices.reserve(2 * pairs);
     mesh->normals.reserve(2 * pairs);
     mesh->uv.reserve(2 * pairs);
     mesh->uv2.reserve(2 * pairs);
     mesh->triangles.reserve(6 * pairs);
-    if (root) root->BuildMesh(mesh->vertices, mesh->triangles, mesh->normals, mesh->uv, mesh->uv2, growing);
+    if (root) root->BuildMesh(mesh->vertices, mesh->triangles, mesh->normals, mesh->uv, mesh->uv2);
+}
+
+void TreeController::UseMesh() {
+    // One mesh for the tree's life: its lists keep their room from one generation to the next.
+    if (!mesh) {
+        mesh = std::make_unique<Engine::Mesh>();
+        mesh->name = "Tree";
+    }
+    mesh->Clear();
     if (meshFilter) meshFilter->sharedMesh = mesh.get();
     if (Engine::MeshRenderer* renderer = Renderer()) {
         layer.Set(*renderer);

@@ -169,8 +169,10 @@ private:
     // The steps themselves, for a caller that holds the tree.
     void ClearParts();
     void LayOutMesh();
-    /// The ribbon's lists in the mesh, without its bounds; with `growing`, of the grown segments.
-    void LayOutRibbon(BuildBranch::Growing* growing = nullptr);
+    /// The ribbon's lists in the mesh, without its bounds.
+    void LayOutRibbon();
+    /// The tree's mesh, emptied, drawn by its renderer.
+    void UseMesh();
     void GrowParts();
     void BendParts();
     void ApplyNutrientShares(bool smooth);
@@ -189,7 +191,17 @@ private:
         std::size_t parts = 0;
         std::size_t branches = 0;
     };
+    /// Completes the last part made that is still open, and notes it if it is a bone.
+    void CompleteLast();
+
+    struct Completed {
+        BuildPart* part = nullptr;
+        std::size_t index = 0;  // of creation
+    };
     std::vector<ChildCount> childCounts_;  // by creation index, while building
+    std::vector<Completed> completing_;    // the open parts, from the root to the last part made
+    std::vector<Completed> foundBones_;    // as they were completed
+    int unindexed_ = 0;                    // completed parts without a growth index
     std::vector<std::size_t> openParts_;   // the count's bracket stack, while building
     // Every part's children, each part's in one run; and every branch's child branches.
     std::vector<BuildPart*> links_;
