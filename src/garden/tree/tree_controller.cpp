@@ -269,13 +269,7 @@ void TreeController::Generate() {
     // Each walk over a large tree goes out to memory, so the parts' metrics, the ribbon's layout and
     // the first growth share the last walk of the metrics (the ribbon lists the grown vertices), and
     // the leaves are coloured once, where they stand.
-    UseMesh();
-    std::size_t pairs = branches.size();
-    mesh->vertices.resize(2 * pairs);
-    mesh->normals.resize(2 * pairs);
-    mesh->uv.resize(2 * pairs);
-    mesh->uv2.resize(2 * pairs);
-    mesh->triangles.resize(6 * (pairs - 1));
+    UseMesh(true);
     FirstGrowth firstGrowth(*mesh, growth);
     root->InitializeCompleted(*data, tree, unindexed_, &firstGrowth);
     if (boneDensity > 0) {
@@ -541,23 +535,30 @@ void TreeController::LayOutMesh() {
 }
 
 void TreeController::LayOutRibbon() {
-    UseMesh();
-    std::size_t pairs = branches.size();
-    mesh->vertices.reserve(2 * pairs);
-    mesh->normals.reserve(2 * pairs);
-    mesh->uv.reserve(2 * pairs);
-    mesh->uv2.reserve(2 * pairs);
-    mesh->triangles.reserve(6 * pairs);
+    UseMesh(false);
     if (root) root->BuildMesh(mesh->vertices, mesh->triangles, mesh->normals, mesh->uv, mesh->uv2);
 }
 
-void TreeController::UseMesh() {
+void TreeController::UseMesh(bool sized) {
     // One mesh for the tree's life: its lists keep their room from one generation to the next.
     if (!mesh) {
         mesh = std::make_unique<Engine::Mesh>();
         mesh->name = "Tree";
     }
     mesh->Clear();
+    // A pair of vertices for each segment, and two triangles for each but the root.
+    std::size_t pairs = branches.size();
+    auto room = [sized](auto& list, std::size_t count) {
+        if (sized)
+            list.resize(count);
+        else
+            list.reserve(count);
+    };
+    room(mesh->vertices, 2 * pairs);
+    room(mesh->normals, 2 * pairs);
+    room(mesh->uv, 2 * pairs);
+    room(mesh->uv2, 2 * pairs);
+    room(mesh->triangles, pairs > 0 ? 6 * (pairs - 1) : 0);
     if (meshFilter) meshFilter->sharedMesh = mesh.get();
     if (Engine::MeshRenderer* renderer = Renderer()) {
         layer.Set(*renderer);

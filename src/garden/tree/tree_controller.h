@@ -171,8 +171,9 @@ private:
     void LayOutMesh();
     /// The ribbon's lists in the mesh, without its bounds.
     void LayOutRibbon();
-    /// The tree's mesh, emptied, drawn by its renderer.
-    void UseMesh();
+    /// The tree's mesh, emptied, drawn by its renderer, with room for the ribbon's lists or, when
+    /// `sized`, with their entries to be written in place.
+    void UseMesh(bool sized);
     void GrowParts();
     void BendParts();
     void ApplyNutrientShares(bool smooth);
