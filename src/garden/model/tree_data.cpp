@@ -413,8 +413,10 @@ float TreeData::GetVariance(Engine::Vector2 position) const {
         auto index =
             static_cast<unsigned long long>(std::llabs(noiseOffset + static_cast<long long>(scaled)));
         auto count = static_cast<unsigned long long>(size);
-        // A narrow division is several times quicker than a wide one, and most indices are small.
+        // A narrow division is several times quicker than a wide one, most indices are small and
+        // most textures are a power of two wide.
         if (index < count) return static_cast<int>(index);
+        if ((count & (count - 1)) == 0) return static_cast<int>(index & (count - 1));
         if (index <= 0xffffffffu)
             return static_cast<int>(static_cast<std::uint32_t>(index) % static_cast<std::uint32_t>(count));
         return static_cast<int>(index % count);

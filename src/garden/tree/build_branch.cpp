@@ -46,9 +46,7 @@ void BuildBranch::CalculateSize() {
 void BuildBranch::CalculateShape(int treeHeight) {
     BuildPart::CalculateShape(treeHeight);
     if (parentBranch) {
-        float height =
-            maxDistance > 0 ? static_cast<float>(endDistance) / static_cast<float>(maxDistance) : 0;
-        radius = defaultRadius * dataBranch->shape.Evaluate(height);
+        radius = defaultRadius * dataBranch->shape.Evaluate(Height());
     } else if (!branchConnections.empty()) {
         radius = branchConnections.front()->radius;
     }
@@ -61,7 +59,7 @@ void BuildBranch::BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<
     while (!stack.empty()) {
         BuildBranch* branch = stack.back();
         stack.pop_back();
-        branch->LayOut();
+        branch->LayOut(branch->dataBranch->positionVariance.Evaluate(branch->Height()));
         branch->vertexIndex = static_cast<int>(vertices.size());
         vertices.push_back(branch->vertexA);
         vertices.push_back(branch->vertexB);
@@ -75,12 +73,15 @@ void BuildBranch::BuildMesh(std::vector<Engine::Vector3>& vertices, std::vector<
     }
 }
 
-void BuildBranch::LayOut() {
+float BuildBranch::Height() const {
+    return maxDistance > 0 ? static_cast<float>(endDistance) / static_cast<float>(maxDistance) : 0;
+}
+
+void BuildBranch::LayOut(float positionShift) {
     Engine::Vector3 direction = Direction();
     right = {direction.y, -direction.x, direction.z};  // a quarter turn about the back axis
     offsetRight = radius * right;
-    float height = maxDistance > 0 ? static_cast<float>(endDistance) / static_cast<float>(maxDistance) : 0;
-    defaultPosition += variance * right * dataBranch->positionVariance.Evaluate(height);
+    defaultPosition += variance * right * positionShift;
     if (parent) {
         growOffset = defaultPosition - parent->defaultPosition;
         // A segment that changes direction is pushed along its parent's heading, which rounds the

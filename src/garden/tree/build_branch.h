@@ -44,8 +44,11 @@ public:
                    std::vector<Engine::Vector3>& normalList, std::vector<Engine::Vector2>& uv0List,
                    std::vector<Engine::Vector2>& uv1List);
     /// This segment's share of `BuildMesh`, once its parent's is done: its side, its place moved
-    /// by the noise, its reach from its parent and its vertices.
-    void LayOut();
+    /// by the noise (`positionShift` is its part's `positionVariance` at `Height`), its reach from
+    /// its parent and its vertices.
+    void LayOut(float positionShift);
+    /// The segment's relative height in the tree, 0..1, once its shape is known.
+    float Height() const;
     void CreateVertices();
     void ConnectMesh(const BuildBranch& parentPart, std::vector<int>& triangles) const;
     void UpdateVertices(std::vector<Engine::Vector3>& vertices) const;

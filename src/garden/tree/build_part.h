@@ -44,10 +44,11 @@ public:
     /// What a walk does with each part once its shape and growth offset are known, parents first.
     class Visitor {
     public:
+        Visitor() = default;
+        virtual ~Visitor() = default;
+        Visitor(const Visitor&) = delete;
+        Visitor& operator=(const Visitor&) = delete;
         virtual void Settled(BuildPart& part) = 0;
-
-    protected:
-        ~Visitor() = default;
     };
     /// The rest of `InitializeInOrder`, once every part is complete; `unindexed` counts the parts
     /// for which `Complete` was true. `settled`, if given, sees each part in the last walk.

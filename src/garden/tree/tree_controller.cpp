@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "base/log.h"
 #include "base/mathf.h"
@@ -68,7 +69,7 @@ public:
             part.SetGrowth(growing_.TreeGrowth());
             return;
         }
-        branch->LayOut();
+        branch->LayOut(PositionShift(*branch));
         growing_.Grow(*branch);
         auto at = static_cast<std::size_t>(branch->vertexIndex);
         mesh_.vertices[at] = branch->vertexA;
@@ -87,8 +88,30 @@ public:
     }
 
 private:
+    // A segment's shift by the noise depends on its kind and its height in the tree alone, and a
+    // tree has few of each: each curve is read once for each height.
+    struct Shifts {
+        const TreeBranch* kind = nullptr;
+        int maxDistance = 0;
+        std::vector<float> byEndDistance;  // NaN where not read yet
+    };
+    float PositionShift(const BuildBranch& branch) {
+        auto same = [&branch](const Shifts& shifts) {
+            return shifts.kind == branch.dataBranch && shifts.maxDistance == branch.maxDistance;
+        };
+        auto found = std::find_if(shifts_.begin(), shifts_.end(), same);
+        if (found == shifts_.end())
+            found = shifts_.insert(shifts_.end(), {branch.dataBranch, branch.maxDistance, {}});
+        auto at = static_cast<std::size_t>(std::max(branch.endDistance, 0));
+        std::vector<float>& known = found->byEndDistance;
+        if (at >= known.size()) known.resize(at + 1, std::numeric_limits<float>::quiet_NaN());
+        if (std::isnan(known[at])) known[at] = branch.dataBranch->positionVariance.Evaluate(branch.Height());
+        return known[at];
+    }
+
     Engine::Mesh& mesh_;
     BuildBranch::Growing growing_;
+    std::vector<Shifts> shifts_;
 };
 
 // |trunc(value)| mod size, for positions of any size; a broken value reads cell 0.
