@@ -25,7 +25,7 @@ public:
         if (count > capacity_) {
             Clear();
             storage_.reset();
-            storage_ = std::make_unique<Slot[]>(count);
+            storage_ = std::make_unique_for_overwrite<Slot[]>(count);  // made in place, part by part
             live_ = std::make_unique<bool[]>(count);
             capacity_ = count;
         }
