@@ -1,11 +1,9 @@
 #include "engine/content/content_library.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "base/log.h"
 #include "engine/content/content_loader.h"
 #include "engine/scene/scene_object.h"
+#include "platform/file_io.h"
 
 namespace Engine {
 
@@ -33,15 +31,13 @@ bool ContentLibrary::LoadFolder(const std::filesystem::path& folder) {
     ContentFiles files;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file(error)) continue;
-        std::ifstream stream(it->path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << stream.rdbuf();
-        if (!stream) {
+        FileResult read = ReadFile(it->path());
+        if (!read.Ok()) {
             ++errorCount_;
             Log::Error("{}: cannot be read", it->path().string());
             continue;
         }
-        files[it->path().lexically_relative(folder).generic_string()] = std::move(bytes).str();
+        files[it->path().lexically_relative(folder).generic_string()] = std::move(read.contents);
     }
     if (error) {
         ++errorCount_;

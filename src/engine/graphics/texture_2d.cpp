@@ -1,7 +1,8 @@
 #include "engine/graphics/texture_2d.h"
 
+#include <cctype>
 #include <cmath>
-#include <regex>
+#include <cstdlib>
 #include <span>
 
 #include "base/log.h"
@@ -15,27 +16,92 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// The size an SVG file declares, from its width and height or else its view box.
-std::optional<Vector2> SvgSize(const std::string& text) {
-    static const std::regex root(R"(<svg\b[^>]*>)");
-    std::smatch match;
-    if (!std::regex_search(text, match, root)) return std::nullopt;
-    std::string tag = match.str();
-    auto attribute = [&](const char* name) -> std::optional<float> {
-        std::regex pattern(std::string("\\b") + name + R"(\s*=\s*["']\s*([0-9.]+))");
-        std::smatch found;
-        if (!std::regex_search(tag, found, pattern)) return std::nullopt;
-        return std::stof(found[1].str());
-    };
-    auto width = attribute("width");
-    auto height = attribute("height");
-    if (width && height && *width > 0 && *height > 0) return Vector2(*width, *height);
-    static const std::regex viewBox(
-        R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
-    if (std::regex_search(tag, match, viewBox)) {
-        Vector2 size(std::stof(match[1].str()), std::stof(match[2].str()));
-        if (size.x > 0 && size.y > 0) return size;
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsNumberCharacter(char c, bool signs) {
+    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || (signs && c == '-');
+}
+
+// Reads a run of digits and points (and minus signs when `signs`) at `at`; none when the run is
+// empty. The value is what the run starts with, as a decimal number.
+std::optional<float> ReadNumber(std::string_view text, std::size_t& at, bool signs) {
+    std::size_t start = at;
+    while (at < text.size() && IsNumberCharacter(text[at], signs)) ++at;
+    if (at == start) return std::nullopt;
+    std::string run(text.substr(start, at - start));
+    char* end = nullptr;
+    float value = std::strtof(run.c_str(), &end);
+    if (end == run.c_str()) return std::nullopt;
+    return value;
+}
+
+void SkipSpaces(std::string_view text, std::size_t& at) {
+    while (at < text.size() && IsSpace(text[at])) ++at;
+}
+
+// From just after an attribute's name: `= "` with any spaces between, then the value's spaces.
+bool SkipToValue(std::string_view tag, std::size_t& at) {
+    SkipSpaces(tag, at);
+    if (at >= tag.size() || tag[at] != '=') return false;
+    ++at;
+    SkipSpaces(tag, at);
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return false;
+    ++at;
+    SkipSpaces(tag, at);
+    return true;
+}
+
+// The first `name="number"` in the tag whose name starts a word.
+std::optional<float> Attribute(std::string_view tag, std::string_view name) {
+    for (std::size_t found = tag.find(name); found != std::string_view::npos;
+         found = tag.find(name, found + 1)) {
+        if (found > 0 && IsWordCharacter(tag[found - 1])) continue;
+        std::size_t at = found + name.size();
+        if (!SkipToValue(tag, at)) continue;
+        if (std::optional<float> value = ReadNumber(tag, at, false)) return value;
     }
+    return std::nullopt;
+}
+
+// The width and height of the first `viewBox="x y width height"` in the tag (numbers apart by
+// spaces or commas).
+std::optional<Vector2> ViewBoxSize(std::string_view tag) {
+    constexpr std::string_view name = "viewBox";
+    for (std::size_t found = tag.find(name); found != std::string_view::npos;
+         found = tag.find(name, found + 1)) {
+        std::size_t at = found + name.size();
+        if (!SkipToValue(tag, at)) continue;
+        float numbers[4] = {};
+        bool whole = true;
+        for (int i = 0; i < 4 && whole; ++i) {
+            if (i > 0) {
+                std::size_t before = at;
+                while (at < tag.size() && (IsSpace(tag[at]) || tag[at] == ',')) ++at;
+                if (at == before) whole = false;
+            }
+            std::optional<float> number = whole ? ReadNumber(tag, at, i < 2) : std::nullopt;
+            if (!number) whole = false;
+            numbers[i] = number.value_or(0.0f);
+        }
+        if (whole) return Vector2(numbers[2], numbers[3]);
+    }
+    return std::nullopt;
+}
+
+// The size an SVG file declares, from its width and height or else its view box, read from the
+// root tag: the first `<svg` that ends a word, up to the next `>`.
+std::optional<Vector2> SvgSize(std::string_view text) {
+    std::size_t open = text.find("<svg");
+    while (open != std::string_view::npos && open + 4 < text.size() && IsWordCharacter(text[open + 4]))
+        open = text.find("<svg", open + 1);
+    if (open == std::string_view::npos) return std::nullopt;
+    std::size_t close = text.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string_view tag = text.substr(open, close + 1 - open);
+    std::optional<float> width = Attribute(tag, "width");
+    std::optional<float> height = Attribute(tag, "height");
+    if (width && height && *width > 0 && *height > 0) return Vector2(*width, *height);
+    if (std::optional<Vector2> size = ViewBoxSize(tag); size && size->x > 0 && size->y > 0) return size;
     return std::nullopt;
 }
 

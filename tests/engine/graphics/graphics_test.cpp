@@ -83,6 +83,35 @@ protected:
     Engine::Camera* camera_;
 };
 
+// A picture's size is read from its root tag: width and height, else the view box; a tag without
+// either is an error and the picture takes a stand-in size.
+TEST(PictureSize, ComesFromTheRootTagsWidthAndHeightOrItsViewBox) {
+    struct Case {
+        const char* svg;
+        Engine::Vector2 size;
+        bool error;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60"></svg>)", {100, 60}, false},
+        {R"(<svg height = ' 12.5 ' width="40px"><rect width="7" height="7"/></svg>)", {40, 12.5f}, false},
+        {R"(<svg viewBox="-10 -5 300,200"><rect width="7" height="7"/></svg>)", {300, 200}, false},
+        {R"(<svg width="0" height="50" viewBox="0 0 80 90"></svg>)", {80, 90}, false},
+        {R"(<?xml version="1.0"?><svgx width="1" height="1"/><svg height="4" width="5"/>)", {5, 4}, false},
+        {R"(<svg width="auto" height="8" viewBox="0 0 20 30"></svg>)", {20, 30}, false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="100" height="100"/></svg>)", {64, 64}, true},
+        {R"(<svg width="100" height="100")", {64, 64}, true},
+        {"not a picture", {64, 64}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        Testing::LogCapture log;
+        auto texture = Engine::Texture2D::FromBytes("art/sized.svg", c.svg);
+        EXPECT_FLOAT_EQ(texture->Size().x, c.size.x);
+        EXPECT_FLOAT_EQ(texture->Size().y, c.size.y);
+        EXPECT_EQ(log.Count(Engine::Log::Level::Error) > 0, c.error);
+    }
+}
+
 TEST_F(Drawing, ASpriteIsDrawnWhereTheCameraSeesIt) {
     auto sprite = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
     AddSprite("Red", *sprite);  // one unit square at the centre of a view two units high
