@@ -1,7 +1,5 @@
 #include "engine/registration.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/animation/animation_registration.h"
@@ -27,12 +25,9 @@ namespace {
 
 std::unique_ptr<Asset> ImportNoteList(std::string_view path, std::string_view text,
                                       const std::filesystem::path& renderedSounds) {
-    if (!renderedSounds.empty()) {
-        std::ifstream made(renderedSounds / NoteList::RenderingName(path, text), std::ios::binary);
-        std::vector<char> bytes{std::istreambuf_iterator<char>(made), std::istreambuf_iterator<char>()};
-        if (!bytes.empty())
-            return AudioClip::FromBytes(path, std::as_bytes(std::span(bytes.data(), bytes.size())));
-    }
+    if (!renderedSounds.empty())
+        if (auto made = AudioClip::FromWavFile(path, renderedSounds / NoteList::RenderingName(path, text)))
+            return made;
     return AudioClip::FromNoteList(path, text);
 }
 

@@ -1,5 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -35,14 +41,22 @@ bool HasTag(std::span<const std::byte> bytes, std::size_t at, const char* tag) {
     return std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
+// Where a WAV file's samples lie: `count` samples of 16 bits from byte `offset`.
+struct WavLayout {
+    int channels = 0;
+    int frequency = 0;
+    std::size_t offset = 0;
+    std::size_t count = 0;
+};
+
 // RIFF/WAVE, little-endian: a "fmt " chunk (PCM, 1 or 2 channels, 16 bits) before the "data" chunk.
 // Chunks are padded to an even size; unknown chunks are skipped.
-std::optional<Pcm> ReadWav(std::span<const std::byte> bytes, std::string& problem) {
+std::optional<WavLayout> ReadWavLayout(std::span<const std::byte> bytes, std::string& problem) {
     if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) {
         problem = "not a RIFF WAVE file";
         return std::nullopt;
     }
-    Pcm pcm;
+    WavLayout layout;
     bool haveFormat = false;
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
@@ -58,11 +72,11 @@ std::optional<Pcm> ReadWav(std::span<const std::byte> bytes, std::string& proble
                 return std::nullopt;
             }
             std::uint16_t format = ReadU16(bytes, body);
-            pcm.channels = ReadU16(bytes, body + 2);
-            pcm.frequency = static_cast<int>(ReadU32(bytes, body + 4));
+            layout.channels = ReadU16(bytes, body + 2);
+            layout.frequency = static_cast<int>(ReadU32(bytes, body + 4));
             std::uint16_t bits = ReadU16(bytes, body + 14);
-            if (format != 1 || bits != 16 || (pcm.channels != 1 && pcm.channels != 2) || pcm.frequency <= 0 ||
-                pcm.frequency > 384000) {
+            if (format != 1 || bits != 16 || (layout.channels != 1 && layout.channels != 2) ||
+                layout.frequency <= 0 || layout.frequency > 384000) {
                 problem = "only 16-bit PCM in one or two channels is played";
                 return std::nullopt;
             }
@@ -72,12 +86,10 @@ std::optional<Pcm> ReadWav(std::span<const std::byte> bytes, std::string& proble
                 problem = "the data comes before the format";
                 return std::nullopt;
             }
-            std::size_t frameBytes = 2 * static_cast<std::size_t>(pcm.channels);
-            std::size_t count = size / frameBytes * static_cast<std::size_t>(pcm.channels);
-            pcm.samples.resize(count);
-            for (std::size_t i = 0; i < count; ++i)
-                pcm.samples[i] = static_cast<std::int16_t>(ReadU16(bytes, body + 2 * i));
-            return pcm;
+            std::size_t frameBytes = 2 * static_cast<std::size_t>(layout.channels);
+            layout.offset = body;
+            layout.count = size / frameBytes * static_cast<std::size_t>(layout.channels);
+            return layout;
         }
         at = body + size + (size & 1);
     }
@@ -85,9 +97,88 @@ std::optional<Pcm> ReadWav(std::span<const std::byte> bytes, std::string& proble
     return std::nullopt;
 }
 
+std::optional<Pcm> ReadWav(std::span<const std::byte> bytes, std::string& problem) {
+    std::optional<WavLayout> layout = ReadWavLayout(bytes, problem);
+    if (!layout) return std::nullopt;
+    Pcm pcm;
+    pcm.channels = layout->channels;
+    pcm.frequency = layout->frequency;
+    pcm.samples.resize(layout->count);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(pcm.samples.data(), bytes.data() + layout->offset, 2 * layout->count);
+    } else {
+        for (std::size_t i = 0; i < layout->count; ++i)
+            pcm.samples[i] = static_cast<std::int16_t>(ReadU16(bytes, layout->offset + 2 * i));
+    }
+    return pcm;
+}
+
 }  // namespace
 
+/// A file's pages, read-only, released when the clip goes.
+struct AudioClip::Mapping {
+    void* address = nullptr;
+    std::size_t length = 0;
+    std::span<const std::int16_t> samples;
+
+    Mapping() = default;
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    ~Mapping() {
+        if (address) munmap(address, length);
+    }
+};
+
 void AudioClip::Describe(TypeBuilder<AudioClip>&) {}
+
+AudioClip::AudioClip() = default;
+AudioClip::~AudioClip() = default;
+
+std::span<const std::int16_t> AudioClip::Samples() const {
+    if (mapping_) return mapping_->samples;
+    return samples_;
+}
+
+void AudioClip::Uploaded() const {
+    // The pages are the file's and never written, so the next read brings them back from it.
+    if (mapping_) madvise(mapping_->address, mapping_->length, MADV_DONTNEED);
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromWavFile(std::string_view clipName,
+                                                  const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    auto mapping = std::make_unique<Mapping>();
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        mapping->length = static_cast<std::size_t>(info.st_size);
+        void* address = mmap(nullptr, mapping->length, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (address != MAP_FAILED) mapping->address = address;
+    }
+    ::close(fd);
+    if (!mapping->address) return nullptr;
+    std::span<const std::byte> bytes(static_cast<const std::byte*>(mapping->address), mapping->length);
+    std::string problem;
+    std::optional<WavLayout> layout = ReadWavLayout(bytes, problem);
+    if (!layout) {
+        Log::Warning("{}: the rendering {} cannot be played ({}); it is made again", clipName, file.string(),
+                     problem);
+        return nullptr;
+    }
+    std::unique_ptr<AudioClip> clip;
+    if (std::endian::native == std::endian::little && layout->offset % alignof(std::int16_t) == 0) {
+        clip = FromSamples(clipName, {}, layout->channels, layout->frequency);
+        std::size_t count = layout->count / static_cast<std::size_t>(clip->channels_) *
+                            static_cast<std::size_t>(clip->channels_);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the samples are the file's bytes
+        mapping->samples = {reinterpret_cast<const std::int16_t*>(bytes.data() + layout->offset), count};
+        clip->mapping_ = std::move(mapping);
+    } else {
+        std::optional<Pcm> pcm = ReadWav(bytes, problem);
+        clip = FromSamples(clipName, std::move(pcm->samples), pcm->channels, pcm->frequency);
+    }
+    return clip;
+}
 
 std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string_view fileName, std::span<const std::byte> bytes) {
     std::string problem;

@@ -263,7 +263,9 @@ std::uint32_t AudioDevice::BufferFor(const AudioClip& clip, bool centred) {
         alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                      static_cast<ALsizei>(samples.size_bytes()), clip.Frequency());
     }
-    if (alGetError() != AL_NO_ERROR) {
+    bool refused = alGetError() != AL_NO_ERROR;
+    clip.Uploaded();
+    if (refused) {
         Log::Error("{}: the sound device refused the clip", clip.name);
         alDeleteBuffers(1, &buffer);
         return 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_fixture.h"
+#include "platform/temporary_folder.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -48,6 +49,43 @@ TEST(AudioClips, ABrokenFileGivesAShortSilenceAndAnErrorNamingIt) {
         EXPECT_TRUE(
             std::all_of(clip->Samples().begin(), clip->Samples().end(), [](auto s) { return s == 0; }));
     }
+}
+
+// A rendering on disk is played in place: the same samples as its bytes give, still there once the
+// device has its copy and the pages have gone, and after the file itself has been removed.
+TEST(AudioClips, AWavFilePlayedInPlaceKeepsItsSamplesAfterTheyAreUploaded) {
+    Testing::TemporaryFolder folder;
+    std::vector<std::int16_t> tone = Testing::Tone(440, 0.4, 0.5, 22050);  // an even count: stereo frames
+    std::vector<std::byte> wav = Wav(tone, 2, 22050);
+    Testing::WriteWhole(folder / "tone.wav",
+                        std::string(reinterpret_cast<const char*>(wav.data()), wav.size()));
+
+    Testing::LogCapture log;
+    auto clip = Engine::AudioClip::FromWavFile("sounds/tone.notes", folder / "tone.wav");
+    ASSERT_TRUE(clip);
+    auto same = [&] {
+        return std::equal(tone.begin(), tone.end(), clip->Samples().begin(), clip->Samples().end());
+    };
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->Frequency(), 22050);
+    EXPECT_EQ(clip->Frames(), tone.size() / 2);
+    EXPECT_TRUE(same());
+    clip->Uploaded();
+    EXPECT_TRUE(same());
+    std::filesystem::remove(folder / "tone.wav");
+    clip->Uploaded();
+    EXPECT_TRUE(same());
+    EXPECT_TRUE(log.Messages(Engine::Log::Level::Warning).empty());
+
+    // Missing: nothing to say, the caller makes the sound otherwise. Not a WAV file: a warning.
+    EXPECT_FALSE(Engine::AudioClip::FromWavFile("sounds/gone.notes", folder / "gone.wav"));
+    EXPECT_TRUE(log.Messages(Engine::Log::Level::Warning).empty());
+    Testing::WriteWhole(folder / "empty.wav", "");
+    EXPECT_FALSE(Engine::AudioClip::FromWavFile("sounds/empty.notes", folder / "empty.wav"));
+    Testing::WriteWhole(folder / "cut.wav", std::string(reinterpret_cast<const char*>(wav.data()), 60));
+    EXPECT_FALSE(Engine::AudioClip::FromWavFile("sounds/cut.notes", folder / "cut.wav"));
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "sounds/cut.notes"));
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0);
 }
 
 }  // namespace

@@ -117,9 +117,15 @@ TEST(NoteLists, ARenderingMadeAheadOfTimeIsPlayedOnlyWhileItMatchesTheText) {
     std::vector<std::byte> wav = marker->ToWav();
     Testing::WriteWhole(made, std::string(reinterpret_cast<const char*>(wav.data()), wav.size()));
 
+    // A rendering that cannot be read is made again from the text.
+    const std::string tackText = text + " G5";
+    Testing::WriteWhole(rendered / NoteList::RenderingName("sounds/tack.notes", tackText), "RIFF....WAVE");
+
+    Testing::LogCapture log;
     Engine::ContentLibrary library;
     Engine::AddEngineImporters(library, rendered.Path());
-    library.Load({{"sounds/tick.notes", text}, {"sounds/tock.notes", text + " E5"}});
+    library.Load(
+        {{"sounds/tick.notes", text}, {"sounds/tock.notes", text + " E5"}, {"sounds/tack.notes", tackText}});
     auto* tick = library.Find<Engine::AudioClip>("sounds/tick.notes");
     auto* tock = library.Find<Engine::AudioClip>("sounds/tock.notes");
     ASSERT_TRUE(tick && tock);
@@ -127,4 +133,9 @@ TEST(NoteLists, ARenderingMadeAheadOfTimeIsPlayedOnlyWhileItMatchesTheText) {
     EXPECT_EQ(tick->Samples()[0], 1234);
     EXPECT_EQ(tock->Frequency(), NoteList::Frequency);  // no rendering of its text: rendered as it loads
     EXPECT_GT(tock->Frames(), std::size_t{NoteList::Frequency});
+    auto* tack = library.Find<Engine::AudioClip>("sounds/tack.notes");
+    ASSERT_TRUE(tack);
+    EXPECT_GT(tack->Frames(), std::size_t{NoteList::Frequency});
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "sounds/tack.notes"));
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0);
 }
