@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "engine/render/sprite_batcher.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_atlas.h"
 #include "render/render_fixture.h"
@@ -161,6 +162,42 @@ TEST_F(TextureTest, TexelsOutsideFollowTheWrapMode) {
     }
     Texture unkept = Texture::FromImage(Device(), gradient, "gradient");
     EXPECT_THROW(unkept.Texel(0, 0), std::logic_error);
+}
+
+// A coverage picture (one channel, as glyphs are kept) is white of that alpha: kept, updated and
+// drawn, reduced through its mipmaps too, exactly as its four-channel twin.
+TEST_F(TextureTest, ACoveragePictureDrawsAsWhiteOfItsAlpha) {
+    Image coverage{16, 16, 1, {}};
+    Image twin{16, 16, 4, {}};
+    for (int i = 0; i < 256; ++i) {
+        auto alpha = static_cast<std::uint8_t>((i * 37 + (i / 16) * 11) % 256);
+        coverage.pixels.push_back(alpha);
+        twin.pixels.insert(twin.pixels.end(), {255, 255, 255, alpha});
+    }
+    Texture one = Texture::FromImage(Device(), coverage, "coverage", {.keepPixels = true});
+    Texture four = Texture::FromImage(Device(), twin, "twin", {.keepPixels = true});
+    Image patch{2, 1, 1, {0, 200}};
+    one.Update({3, 5}, patch);
+    four.Update({3, 5}, Image{2, 1, 4, {255, 255, 255, 0, 255, 255, 255, 200}});
+    EXPECT_EQ(one.Texel(4, 5), Vector4(1, 1, 1, 200 / 255.0f));
+    EXPECT_EQ(one.Texel(9, 2), four.Texel(9, 2));
+    EXPECT_THROW(one.Update({0, 0}, Image{1, 1, 4, {1, 2, 3, 4}}), std::invalid_argument);
+
+    auto draw = [&](const Texture& texture, float side) {
+        Engine::PropertyTable material;
+        material.Set("mainTexture", &texture);
+        Engine::DrawQueue queue;
+        Engine::SpriteBatcher batcher(queue);
+        batcher.SetState({.material = &material});
+        batcher.Draw({.size = {side, side}, .position = {12, 12}, .color = {0.2f, 0.9f, 0.5f, 1}});
+        return Render(queue, {24, 24}, 1, {0.4f, 0.1f, 0.3f, 1});
+    };
+    for (float side : {16.0f, 7.0f}) {
+        Image fromOne = draw(one, side);
+        Image fromFour = draw(four, side);
+        EXPECT_EQ(fromOne.pixels, fromFour.pixels) << side;
+        EXPECT_NE(Testing::At(fromOne, 12, 12), Testing::At(fromOne, 1, 1)) << side;
+    }
 }
 
 TEST(ShelfPacker, PacksWithoutOverlapKeepingThePadding) {

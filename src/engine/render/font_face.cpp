@@ -107,7 +107,9 @@ FontFace::FontFace(GraphicsDevice& device, void* font, int pixelSize)
     : device_(device),
       font_(font),
       pixelSize_(pixelSize),
-      atlas_(Image::Filled({AtlasSide(pixelSize), AtlasSide(pixelSize)}, Vector4(1, 1, 1, 0))),
+      atlas_{
+          AtlasSide(pixelSize), AtlasSide(pixelSize), 1,
+          std::vector<std::uint8_t>(static_cast<std::size_t>(AtlasSide(pixelSize)) * AtlasSide(pixelSize))},
       packer_({AtlasSide(pixelSize), AtlasSide(pixelSize)}, atlasPadding) {
     ascent_ = static_cast<float>(TTF_FontAscent(Handle(font)));
     descent_ = static_cast<float>(-TTF_FontDescent(Handle(font)));
@@ -157,9 +159,8 @@ const Glyph& FontFace::GetGlyph(char32_t code) {
         if (corner) {
             for (int y = 0; y < size.y; ++y)
                 for (int x = 0; x < size.x; ++x)
-                    atlas_
-                        .pixels[(static_cast<std::size_t>(corner->y + y) * atlas_.width + corner->x + x) * 4 +
-                                3] = alpha(left + x, top + y);
+                    atlas_.pixels[static_cast<std::size_t>(corner->y + y) * atlas_.width + corner->x + x] =
+                        alpha(left + x, top + y);
             // The surface's first column is the pen position or, for a glyph that reaches left
             // of it, its leftmost point; its first row is the ascent line.
             glyph.offset = {static_cast<float>(std::min(0, minX) + left),

@@ -63,7 +63,7 @@ private:
     float descent_ = 0;
     float lineHeight_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    Image atlas_;
+    Image atlas_;  // coverage
     ShelfPacker packer_;
     std::optional<Texture> texture_;
     bool stale_ = true;

@@ -66,17 +66,26 @@ int VectorClose(SDL_RWops* rw) {
 
 Image Image::Filled(Vector2Int size, Vector4 color) {
     Image image{size.x, size.y, 4, {}};
-    image.pixels.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+    const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
     std::uint8_t rgba[4];
     for (int c = 0; c < 4; ++c)
         rgba[c] = static_cast<std::uint8_t>(std::lround(std::clamp(color[c], 0.0f, 1.0f) * 255.0f));
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = rgba[i % 4];
+    if (rgba[0] == rgba[1] && rgba[1] == rgba[2] && rgba[2] == rgba[3]) {
+        image.pixels.assign(count * 4, rgba[0]);
+        return image;
+    }
+    image.pixels.resize(count * 4);
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(image.pixels.data() + 4 * i, rgba, 4);
     return image;
 }
 
 Vector4 Image::Pixel(int x, int y) const {
     const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(y) * width + x) * channels;
     Vector4 result(1.0f);
+    if (channels == 1) {
+        result.a = static_cast<float>(p[0]) / 255.0f;
+        return result;
+    }
     for (int c = 0; c < channels; ++c) result[c] = static_cast<float>(p[c]) / 255.0f;
     return result;
 }

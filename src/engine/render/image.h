@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-/// Pixels in memory, 8 bits a channel, rows from the top; RGBA (4 channels) or RGB (3).
+/// Pixels in memory, 8 bits a channel, rows from the top: RGBA (4 channels), RGB (3), or the coverage
+/// of white alone (1), as the glyphs of a font are kept.
 struct Image {
     int width = 0;
     int height = 0;
@@ -19,7 +20,8 @@ struct Image {
     std::vector<std::uint8_t> pixels;
 
     static Image Filled(Vector2Int size, Vector4 color);
-    /// The pixel at (x, y) counted from the top-left, as 0..1 channels; alpha is 1 for RGB.
+    /// The pixel at (x, y) counted from the top-left, as 0..1 channels; alpha is 1 for RGB, and a
+    /// coverage pixel is white of that alpha.
     Vector4 Pixel(int x, int y) const;
 };
 

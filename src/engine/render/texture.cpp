@@ -50,11 +50,19 @@ Image PlaceholderImage() {
     return image;
 }
 
-Image ToRgba(const Image& image) {
-    if (image.channels == 4) return image;
+// The image as the texture keeps it, or null when it already is: RGBA, or coverage for a
+// coverage texture.
+std::optional<Image> Converted(const Image& image, int channels) {
+    if (image.channels == channels) return std::nullopt;
+    if (channels == 1) throw std::invalid_argument("a coverage texture takes coverage pictures");
     Image result{image.width, image.height, 4, {}};
     result.pixels.reserve(static_cast<std::size_t>(image.width) * image.height * 4);
-    for (std::size_t i = 0; i < image.pixels.size(); i += 3) {
+    const auto step = static_cast<std::size_t>(image.channels);
+    for (std::size_t i = 0; i < image.pixels.size(); i += step) {
+        if (image.channels == 1) {
+            result.pixels.insert(result.pixels.end(), {255, 255, 255, image.pixels[i]});
+            continue;
+        }
         result.pixels.insert(result.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(i),
                              image.pixels.begin() + static_cast<std::ptrdiff_t>(i) + 3);
         result.pixels.push_back(255);
@@ -92,9 +100,16 @@ Texture Texture::FromImage(GraphicsDevice&, const Image& image, std::string_view
     texture.name_ = name;
     texture.options_ = options;
     texture.size_ = {image.width, image.height};
-    Image rgba = ToRgba(image);
-    texture.Allocate(rgba.pixels.data());
-    if (options.keepPixels) texture.pixels_ = std::move(rgba);
+    texture.channels_ = image.channels == 1 ? 1 : 4;
+    std::optional<Image> converted = Converted(image, texture.channels_);
+    const Image& kept = converted ? *converted : image;
+    texture.Allocate(kept.pixels.data());
+    if (options.keepPixels) {
+        if (converted)
+            texture.pixels_ = std::move(*converted);
+        else
+            texture.pixels_ = image;
+    }
     return texture;
 }
 
@@ -114,7 +129,15 @@ void Texture::Allocate(const std::uint8_t* pixels) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (Coverage()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_.x, size_.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     GLint wrap = WrapMode(options_.wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -136,6 +159,7 @@ Texture::Texture(Texture&& other) noexcept
       name_(std::move(other.name_)),
       options_(other.options_),
       pixels_(std::move(other.pixels_)),
+      channels_(other.channels_),
       placeholder_(other.placeholder_) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
@@ -146,6 +170,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         name_ = std::move(other.name_);
         options_ = other.options_;
         pixels_ = std::move(other.pixels_);
+        channels_ = other.channels_;
         placeholder_ = other.placeholder_;
     }
     return *this;
@@ -155,18 +180,19 @@ void Texture::Update(Vector2Int position, const Image& image, bool rebuildMipmap
     if (position.x < 0 || position.y < 0 || position.x + image.width > size_.x ||
         position.y + image.height > size_.y)
         throw std::out_of_range("Texture::Update: the rectangle is outside " + name_);
-    Image rgba = ToRgba(image);
+    std::optional<Image> converted = Converted(image, channels_);
+    const Image& kept = converted ? *converted : image;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, image.width, image.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, rgba.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, image.width, image.height,
+                    Coverage() ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, kept.pixels.data());
     if (options_.mipmaps && rebuildMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (pixels_) {
+        const auto row = static_cast<std::ptrdiff_t>(image.width) * channels_;
         for (int y = 0; y < image.height; ++y)
-            std::copy_n(rgba.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4,
-                        image.width * 4,
+            std::copy_n(kept.pixels.begin() + y * row, row,
                         pixels_->pixels.begin() +
-                            (static_cast<std::ptrdiff_t>(position.y + y) * size_.x + position.x) * 4);
+                            (static_cast<std::ptrdiff_t>(position.y + y) * size_.x + position.x) * channels_);
     }
 }
 

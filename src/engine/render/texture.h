@@ -23,7 +23,8 @@ struct TextureOptions {
     bool keepPixels = false;  // keeps a copy in memory for Texel
 };
 
-/// An RGBA8 texture on the device.
+/// An RGBA8 texture on the device; one made from a coverage picture (one channel) keeps that one
+/// channel and reads as white of that alpha.
 class Texture {
 public:
     /// A broken picture gives the placeholder (a magenta and white check), with an error naming `name`.
@@ -42,7 +43,8 @@ public:
     Texture& operator=(Texture&& other) noexcept;
 
     /// Replaces a rectangle of pixels (`image`'s size at `position`, from the top-left); the kept copy
-    /// follows and mipmaps are rebuilt, unless the caller does that later for several updates.
+    /// follows and mipmaps are rebuilt, unless the caller does that later for several updates. A
+    /// coverage texture takes coverage pictures, any other RGB or RGBA ones.
     void Update(Vector2Int position, const Image& image, bool rebuildMipmaps = true);
     /// Makes the mipmaps again from the full-size pixels; nothing without mipmaps.
     void RebuildMipmaps();
@@ -60,12 +62,14 @@ public:
 private:
     Texture() = default;
     void Allocate(const std::uint8_t* pixels);
+    bool Coverage() const { return channels_ == 1; }
 
     unsigned texture_ = 0;
     Vector2Int size_{0, 0};
     std::string name_;
     TextureOptions options_;
     std::optional<Image> pixels_;
+    int channels_ = 4;  // 4, or 1 for coverage
     bool placeholder_ = false;
 };
 
