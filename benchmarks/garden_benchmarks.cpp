@@ -90,10 +90,10 @@ fs::path GardenCopy() {
     return copy;
 }
 
-// A memory figure of this process from the kernel, in megabytes: "VmHWM" the peak resident size so
-// far, "VmRSS" the resident size now.
-double Megabytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
+// A memory figure of a process from the kernel, in megabytes: "VmHWM" the peak resident size so
+// far, "VmRSS" the resident size now; 0 when the process has none (it has ended).
+double Megabytes(const std::string& field, const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
     std::string line;
     while (std::getline(status, line))
         if (line.rfind(field + ':', 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
@@ -248,7 +248,10 @@ public:
         if (pid_ > 0 && wait4(pid_, &status, 0, &usage_) == pid_) pid_ = 0;
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    double PeakMegabytes() const { return static_cast<double>(usage_.ru_maxrss) / 1024; }
+    /// The process's own peak resident size so far, read while it runs. What the kernel reports when
+    /// it ends counts this program's own size too, which the process had until it started the
+    /// game's program.
+    double PeakMegabytes() const { return pid_ > 0 ? Megabytes("VmHWM", std::to_string(pid_)) : 0; }
     double CpuSeconds() const {
         auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
         return seconds(usage_.ru_utime) + seconds(usage_.ru_stime);
@@ -275,9 +278,9 @@ void Startup(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(game.SecondsSinceStart());
+        peak = std::max(peak, game.PeakMegabytes());
         game.Kill();
         cpu += game.CpuSeconds();
-        peak = std::max(peak, game.PeakMegabytes());
     }
     state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
     state.counters["peak_mb"] = peak;
@@ -285,18 +288,20 @@ void Startup(benchmark::State& state) {
 BENCHMARK(Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Bench::Scaled(5, 1));
 
 // The peak resident memory of a process playing the full garden: the visitors' ten minutes, then a
-// minute drawn at 540 x 960 as in a window.
+// minute drawn at 540 x 960 as in a window, read as the drawing ends (the few frames after it keep
+// the process there to be read).
 void GardenPeakMemory(benchmark::State& state) {
     double peak = 0;
     const std::string script = "wait " + std::to_string(VisitorsSeconds()) + "\ndraw " +
-                               std::to_string(Bench::Scaled(60.0, 1.0)) + "\n";
+                               std::to_string(Bench::Scaled(60.0, 1.0)) + "\nwait 10\n";
     for (auto _ : state) {
         GardenProcess game(script);
-        if (!game.Started() || !game.AwaitDrawn() || !game.Wait()) {
+        bool drawn = game.Started() && game.AwaitDrawn();
+        peak = game.PeakMegabytes();
+        if (!drawn || !game.Wait() || peak <= 0) {
             state.SkipWithError("the game failed or logged an error");
             break;
         }
-        peak = game.PeakMegabytes();
     }
     state.counters["peak_mb"] = peak;
 }
