@@ -42,6 +42,19 @@ protected:
         ASSERT_NE(font_, nullptr);
     }
 
+    /// `text` centred in a 64 x 40 box at (8, 4) of an 80 x 48 target, white on black.
+    Engine::Image DrawText(const char* text) {
+        TextLayout layout =
+            LayOutText(*font_, text, {64, 40}, {.size = 32, .alignment = TextAlignment::Centre});
+        Engine::PropertyTable material;
+        material.Set("mainTexture", &font_->GetTexture());
+        Engine::DrawQueue queue;
+        Engine::SpriteBatcher batcher(queue);
+        batcher.SetState({.material = &material});
+        batcher.DrawText(layout, {8, 4}, {1, 1, 1, 1});
+        return Render(queue, {80, 48});
+    }
+
     std::unique_ptr<FontFace> font_;
 };
 
@@ -155,15 +168,7 @@ TEST_F(TextLayoutTest, NulAndMalformedBytesAreHandled) {
 }
 
 TEST_F(TextLayoutTest, TextIsDrawnFromTheGlyphAtlas) {
-    TextLayout layout =
-        LayOutText(*font_, "Seed \u00e9", {64, 40}, {.size = 32, .alignment = TextAlignment::Centre});
-    Engine::PropertyTable material;
-    material.Set("mainTexture", &font_->GetTexture());
-    Engine::DrawQueue queue;
-    Engine::SpriteBatcher batcher(queue);
-    batcher.SetState({.material = &material});
-    batcher.DrawText(layout, {8, 4}, {1, 1, 1, 1});
-    Engine::Image image = Render(queue, {80, 48});
+    Engine::Image image = DrawText("Seed \u00e9");
     int inside = 0;
     int outside = 0;
     for (int y = 0; y < 48; ++y)
@@ -174,6 +179,19 @@ TEST_F(TextLayoutTest, TextIsDrawnFromTheGlyphAtlas) {
         }
     EXPECT_GT(inside, 100);
     EXPECT_EQ(outside, 0);
+}
+
+// A character first asked for after the atlas is on the device is sent to it before the next draw.
+TEST_F(TextLayoutTest, ACharacterAddedLaterReachesTheAtlasOnTheDevice) {
+    auto inkOf = [&](const char* text) {
+        Engine::Image image = DrawText(text);
+        int ink = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 80; ++x) ink += Testing::At(image, x, y).r > 0.5f ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkOf("A"), 20);
+    EXPECT_GT(inkOf("\u00df\u00fe"), 40);  // neither was in the atlas when it went to the device
 }
 
 TEST_F(TextLayoutTest, AMissingFontFileIsAnError) {

@@ -107,9 +107,7 @@ FontFace::FontFace(GraphicsDevice& device, void* font, int pixelSize)
     : device_(device),
       font_(font),
       pixelSize_(pixelSize),
-      atlas_{
-          AtlasSide(pixelSize), AtlasSide(pixelSize), 1,
-          std::vector<std::uint8_t>(static_cast<std::size_t>(AtlasSide(pixelSize)) * AtlasSide(pixelSize))},
+      side_(AtlasSide(pixelSize)),
       packer_({AtlasSide(pixelSize), AtlasSide(pixelSize)}, atlasPadding) {
     ascent_ = static_cast<float>(TTF_FontAscent(Handle(font)));
     descent_ = static_cast<float>(-TTF_FontDescent(Handle(font)));
@@ -157,18 +155,17 @@ const Glyph& FontFace::GetGlyph(char32_t code) {
         Vector2Int size{right - left + 1, bottom - top + 1};
         std::optional<Vector2Int> corner = packer_.Place(size);
         if (corner) {
+            Image& ink = pending_.emplace_back(PendingGlyph{*corner, Image{size.x, size.y, 1, {}}}).pixels;
+            ink.pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
             for (int y = 0; y < size.y; ++y)
-                for (int x = 0; x < size.x; ++x)
-                    atlas_.pixels[static_cast<std::size_t>(corner->y + y) * atlas_.width + corner->x + x] =
-                        alpha(left + x, top + y);
+                for (int x = 0; x < size.x; ++x) ink.pixels.push_back(alpha(left + x, top + y));
             // The surface's first column is the pen position or, for a glyph that reaches left
             // of it, its leftmost point; its first row is the ascent line.
             glyph.offset = {static_cast<float>(std::min(0, minX) + left),
                             ascent_ - static_cast<float>(bottom + 1)};
             glyph.size = Vector2(size);
-            auto side = static_cast<float>(atlas_.width);
+            auto side = static_cast<float>(side_);
             glyph.uv = Vector4(Vector2(*corner) / side, Vector2(*corner + size) / side);
-            stale_ = true;
         } else if (!full_) {
             full_ = true;
             Log::Warning("The glyph atlas of the {} pixel font is full; further characters are not drawn",
@@ -184,12 +181,15 @@ float FontFace::Kerning(char32_t left, char32_t right) const {
 }
 
 const Texture& FontFace::GetTexture() {
-    if (stale_) {
-        if (texture_)
-            texture_->Update({0, 0}, atlas_);
-        else
-            texture_ = Texture::FromImage(device_, atlas_, "glyph atlas");
-        stale_ = false;
+    if (!texture_) {
+        Image empty{side_, side_, 1, std::vector<std::uint8_t>(static_cast<std::size_t>(side_) * side_)};
+        texture_ = Texture::FromImage(device_, empty, "glyph atlas", {.mipmaps = true});
+    }
+    if (!pending_.empty()) {
+        // Only the new glyphs go to the device; the mipmaps are made again once for all of them.
+        for (const PendingGlyph& glyph : pending_) texture_->Update(glyph.corner, glyph.pixels, false);
+        texture_->RebuildMipmaps();
+        pending_.clear();
     }
     return *texture_;
 }

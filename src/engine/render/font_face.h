@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/maths.h"
 #include "engine/render/image.h"
@@ -62,11 +63,17 @@ private:
     float ascent_ = 0;
     float descent_ = 0;
     float lineHeight_ = 0;
+    /// A glyph's coverage waiting to go into the atlas on the device, at its corner from the top-left.
+    struct PendingGlyph {
+        Vector2Int corner;
+        Image pixels;
+    };
+
     std::unordered_map<char32_t, Glyph> glyphs_;
-    Image atlas_;  // coverage
+    int side_;  // of the square atlas, in pixels
     ShelfPacker packer_;
+    std::vector<PendingGlyph> pending_;
     std::optional<Texture> texture_;
-    bool stale_ = true;
     bool full_ = false;
 };
 
