@@ -155,6 +155,22 @@ TEST_F(Layout, AFitterSizesAnElementToItsTextAndAGroupToItsChildren) {
     EXPECT_EQ(list.Size().y, 4 * 60 + 3 * 10);
 }
 
+TEST_F(Layout, ATextLaidOutBeforeThereIsADeviceIsMeasuredAgainOnceThereIs) {
+    Engine::GraphicsDevice* device = Engine::GraphicsContext::Current().device;
+    Engine::GraphicsContext::Current().device = nullptr;  // no faces to measure with yet
+    Engine::RectTransform& caption = Element(*canvas_, "Caption", {0, 0}, {400, 10});
+    auto& text = caption.GetSceneObject().AddComponent<Engine::Text>();
+    text.text = "Ready to grow";
+    caption.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().verticalFit =
+        Engine::FitMode::PreferredSize;
+    Step(2);
+    EXPECT_EQ(caption.Size().y, 0);
+    Engine::GraphicsContext::Current().device = device;
+    Step(2);
+    EXPECT_GT(caption.Size().y, 0);
+    EXPECT_EQ(caption.Size().y, text.PreferredSize(400).y);
+}
+
 TEST_F(Layout, AStillInterfaceIsNotLaidOutAgainAndEveryKindOfChangeIs) {
     Engine::TypeRegistry::Add<CountedColumn, Engine::VerticalLayoutGroup>("CountedColumn");
     Engine::RectTransform& column = Element(*canvas_, "Column", {0, 0}, {500, 800});

@@ -165,7 +165,12 @@ void Text::GetLayoutSizes(int axis, LayoutSizes& sizes) {
 
 bool Text::TakeLayoutSettings() {
     bool changed = Note(seenText_, text);
-    return Note(seenSettings_, {fontStyle, fontSize, lineSpacing, minSize, maxSize, wrap, bestFit}) ||
+    // A text measured before there were faces to measure with, or at another scale, is measured
+    // again.
+    const FontFace* face = Face(PixelsPerUnit());
+    const int facePixels = face ? face->PixelSize() : 0;
+    return Note(seenSettings_,
+                {fontStyle, fontSize, lineSpacing, minSize, maxSize, wrap, bestFit, facePixels}) ||
            changed;
 }
 

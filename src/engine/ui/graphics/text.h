@@ -61,6 +61,7 @@ private:
         FontStyle fontStyle;
         float fontSize, lineSpacing, minSize, maxSize;
         bool wrap, bestFit;
+        int facePixels;  // the face measured with; none (0) until a device can make faces
         friend bool operator==(const SizeSettings&, const SizeSettings&) = default;
     };
     struct Key {
