@@ -39,10 +39,12 @@ void MeshRenderer::Draw(DrawContext& context) {
     if (!filter) return;
     const MeshBuffer* buffer = filter->GetMesh().Buffer();
     if (!buffer || buffer->IndexCount() == 0) return;
+    const Matrix4& matrix = GetTransform().LocalToWorldMatrix();
+    if (!context.Sees(WorldBounds(buffer->GetBounds(), matrix))) return;
     DrawState state = BaseState(context);
     state.block = Block();
     state.depthTest = depthTest;
-    context.queue.AddMesh(state, *buffer, GetTransform().LocalToWorldMatrix());
+    context.queue.AddMesh(state, *buffer, matrix);
 }
 
 }  // namespace Engine

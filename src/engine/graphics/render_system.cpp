@@ -161,7 +161,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
 
     queue_.Clear();
-    DrawContext draw{queue_, camera, camera.ViewMatrix()};
+    DrawContext draw{queue_, camera, camera.ViewMatrix(), camera.ViewProjection()};
     if (drawLists_.size() <= drawDepth_) drawLists_.emplace_back();
     std::vector<Renderer*>& renderers = drawLists_[drawDepth_++];
     renderers.assign(renderers_.begin(), renderers_.end());
@@ -183,7 +183,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
         }
     }
     --drawDepth_;
-    context.globals.Set("viewProjection", camera.ViewProjection());
+    context.globals.Set("viewProjection", draw.viewProjection);
     if (SpriteAtlas* atlas = context.Atlas()) atlas->Flush();
     device->Submit(queue_, context.globals);
 

@@ -12,6 +12,25 @@
 
 namespace Engine {
 
+bool DrawContext::Sees(const Bounds& box) const {
+    // Outside when all eight corners lie beyond the same clip plane: -w < x, y, z < w inside.
+    Vector3 low = box.Min();
+    Vector3 high = box.Max();
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector4 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z,
+                      1);
+        Vector4 clip = viewProjection * point;
+        for (int axis = 0; axis < 3; ++axis) {
+            outside[2 * axis] += clip[axis] < -clip.w ? 1 : 0;
+            outside[2 * axis + 1] += clip[axis] > clip.w ? 1 : 0;
+        }
+    }
+    for (int count : outside)
+        if (count == 8) return false;
+    return true;
+}
+
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field("sortingLayerName", &Renderer::sortingLayerName)
         .Field("sortingOrder", &Renderer::sortingOrder)

@@ -19,6 +19,11 @@ struct DrawContext {
     DrawQueue& queue;
     const Camera& camera;
     Matrix4 view;
+    Matrix4 viewProjection;
+
+    /// Whether any of a world-space box may show in the camera's view: false only when the whole
+    /// box lies beyond one side of it, so what is left out would have drawn no pixel.
+    bool Sees(const Bounds& box) const;
 };
 
 /// The base of everything that draws a scene object: its material, its place in the sorting

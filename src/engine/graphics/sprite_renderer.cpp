@@ -60,6 +60,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
     if (!state.program) placed = picture->Source().AtlasPlace();
     const Texture* texture = placed ? placed->page : picture->Source().GpuTexture();
     if (!texture) return;
+    // Placed in the atlas first, so that the atlas fills in the same order whatever is in view.
+    if (!context.Sees(GetBounds())) return;
     if (placed) uv = placed->Map(uv);
     const PropertyTable* block = Block();
     drawBlock_.Set("mainTexture", texture);

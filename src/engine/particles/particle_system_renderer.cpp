@@ -54,6 +54,7 @@ Bounds ParticleSystemRenderer::GetBounds() {
 void ParticleSystemRenderer::Draw(DrawContext& context) {
     ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!system || system->ParticleCount() == 0) return;
+    if (!context.Sees(GetBounds())) return;
     DrawState state = BaseState(context);
     state.block = Block();
     std::span<QuadVertex> quads = context.queue.AddQuads(state, system->ParticleCount());

@@ -24,6 +24,8 @@
 #include "engine/graphics/texture_2d.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/graphics/virtual_camera.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/transform.h"
 #include "engine/window/screen.h"
@@ -264,6 +266,63 @@ TEST_F(Drawing, AFiltersInstanceMeshIsItsOwnCopyOfTheSharedMesh) {
     EXPECT_EQ(shared.vertices[0].x, -1);
     EXPECT_EQ(&filter.GetMesh(), &own);
     EXPECT_EQ(&filter.InstanceMesh(), &own) << "made once";
+}
+
+// Sprites, meshes and particles wholly outside a camera's view are left out of its draw calls; any
+// part of one inside is drawn. The camera sees x and y from -1 to 1 and depths from 0.3 to 1000.
+TEST_F(Drawing, WhatLiesWhollyOutsideTheViewIsNotDrawnAndWhatReachesIntoItIs) {
+    auto sprite = Engine::Sprite::FromBytes("art/red.svg", SquareSvg("#ff0000"));
+    auto& pictured = AddSprite("Sprite", *sprite);
+    auto& meshed = scene_->CreateObject("Mesh");
+    Engine::Mesh& mesh = meshed.AddComponent<Engine::MeshFilter>().GetMesh();
+    mesh.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    mesh.triangles = {0, 1, 2, 2, 3, 0};
+    mesh.MarkChanged();
+    auto& effect = scene_->CreateObject("Particles");
+    auto& system = effect.AddComponent<Engine::ParticleSystem>();
+    system.main.playOnStart = false;
+    system.main.simulationSpace = Engine::ParticleSpace::Local;
+    Engine::Particle particle;
+    particle.startSize = Engine::Vector3(1);
+    particle.startColor = {255, 255, 255, 255};
+    system.SetParticles(std::span(&particle, 1), 1);
+    std::vector<Engine::Renderer*> renderers{&pictured, &meshed.AddComponent<Engine::MeshRenderer>(),
+                                             &effect.AddComponent<Engine::ParticleSystemRenderer>()};
+
+    struct Case {
+        const char* where;
+        Engine::Vector3 position;  // of a unit square (a particle's box reaches 0.71 for its turns)
+        bool orthographic;
+        bool drawn;
+    };
+    for (const Case& c :
+         {Case{"in the middle", {0, 0, 0}, true, true}, Case{"over the left edge", {-1.4f, 0, 0}, true, true},
+          Case{"over the top edge", {0, 1.4f, 0}, true, true},
+          Case{"beyond the left edge", {-1.8f, 0, 0}, true, false},
+          Case{"beyond the right edge", {1.8f, 0, 0}, true, false},
+          Case{"above", {0.5f, 1.8f, 0}, true, false}, Case{"below", {0, -1.8f, 0}, true, false},
+          Case{"behind the camera", {0, 0, -20}, true, false},
+          Case{"beyond the far plane", {0, 0, 1000}, true, false},
+          // Seen in perspective from 10 units away: 5.77 units either side.
+          Case{"to the side in perspective", {5, 0, 0}, false, true},
+          Case{"beyond the side in perspective", {7.2f, 0, 0}, false, false}}) {
+        camera_->orthographic = c.orthographic;
+        for (Engine::Renderer* shown : renderers) {
+            for (Engine::Renderer* renderer : renderers) renderer->SetEnabled(renderer == shown);
+            shown->GetTransform().SetPosition(c.position);
+            Engine::Image image = Draw();
+            EXPECT_EQ(Engine::RenderSystem::Current().DrawCallsLastFrame(), c.drawn ? 1 : 0)
+                << shown->GetSceneObject().name << " " << c.where;
+            if (c.drawn && c.orthographic) {
+                // The pixels of the part in view are there.
+                Engine::Vector2 seen = glm::clamp(Engine::Vector2(c.position), -0.95f, 0.95f);
+                Engine::Vector4 pixel =
+                    PixelAt(image, static_cast<int>(32 + seen.x * 32), static_cast<int>(32 + seen.y * 32));
+                EXPECT_FALSE(Testing::Near(pixel, Testing::black))
+                    << shown->GetSceneObject().name << " " << c.where;
+            }
+        }
+    }
 }
 
 TEST_F(Drawing, ScreenAndWorldPointsConvertBothWays) {
