@@ -30,17 +30,22 @@ void Transform::MarkMoved() {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) object.Child(i).GetTransform().MarkMoved();
 }
 
+// A write of the value already held moves nothing, so it leaves the placements below it alone.
 void Transform::SetLocalPosition(Vector3 position) {
+    if (position == localPosition_) return;
     localPosition_ = position;
     MarkMoved();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    localRotation_ = glm::normalize(rotation);
+    Quaternion unit = glm::normalize(rotation);
+    if (unit == localRotation_) return;
+    localRotation_ = unit;
     MarkMoved();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     MarkMoved();
 }

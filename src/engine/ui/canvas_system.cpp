@@ -111,21 +111,23 @@ const std::vector<Canvas*>& CanvasSystem::SortedCanvases(bool overlays) {
 void CanvasSystem::CollectItems(std::vector<CanvasItem>& out, const Camera* camera) {
     out.clear();
     if (!camera) camera = Camera::Main();
-    for (bool overlays : {false, true}) {
-        for (Canvas* canvas : SortedCanvases(overlays)) {
-            CanvasItem start;
-            start.canvas = canvas;
-            // A nested canvas drawn on its own still fades and clips with what is above it.
-            for (SceneObject* above = canvas->GetSceneObject().Parent(); above; above = above->Parent()) {
-                if (auto* group = above->GetComponent<CanvasGroup>(); group && group->Enabled())
-                    start.alpha *= group->alpha;
-                if (above->GetComponent<Mask>() || above->GetComponent<RectMask2D>())
-                    if (auto* rect = dynamic_cast<RectTransform*>(&above->GetTransform()))
-                        start.clip = Intersect(start.clip, ScreenRect(*rect, overlays ? nullptr : camera));
-            }
-            start.blocksRaycasts = CanvasGroup::BlocksRaycasts(canvas->GetSceneObject());
-            Visit(canvas->GetSceneObject(), *canvas, start, overlays ? nullptr : camera, out, true);
+    for (bool overlays : {false, true}) CollectCanvases(out, camera, overlays);
+}
+
+void CanvasSystem::CollectCanvases(std::vector<CanvasItem>& out, const Camera* camera, bool overlays) {
+    for (Canvas* canvas : SortedCanvases(overlays)) {
+        CanvasItem start;
+        start.canvas = canvas;
+        // A nested canvas drawn on its own still fades and clips with what is above it.
+        for (SceneObject* above = canvas->GetSceneObject().Parent(); above; above = above->Parent()) {
+            if (auto* group = above->GetComponent<CanvasGroup>(); group && group->Enabled())
+                start.alpha *= group->alpha;
+            if (above->GetComponent<Mask>() || above->GetComponent<RectMask2D>())
+                if (auto* rect = dynamic_cast<RectTransform*>(&above->GetTransform()))
+                    start.clip = Intersect(start.clip, ScreenRect(*rect, overlays ? nullptr : camera));
         }
+        start.blocksRaycasts = CanvasGroup::BlocksRaycasts(canvas->GetSceneObject());
+        Visit(canvas->GetSceneObject(), *canvas, start, overlays ? nullptr : camera, out, true);
     }
 }
 
@@ -199,7 +201,8 @@ void CanvasSystem::AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawS
 
 void CanvasSystem::Paint(GraphicsDevice& device) {
     Update();
-    CollectItems(items_);
+    items_.clear();
+    CollectCanvases(items_, nullptr, true);
     queue_.Clear();
     for (const CanvasItem& item : items_) {
         if (item.canvas->GetRenderMode() != RenderMode::ScreenSpaceOverlay) continue;
@@ -224,7 +227,8 @@ void CanvasSystem::Paint(DrawContext& context) {
         std::size_t& depth;
         ~Leave() { --depth; }
     } leave{worldDepth_};
-    CollectItems(items, &context.camera);
+    items.clear();
+    CollectCanvases(items, &context.camera, false);
     for (const CanvasItem& item : items) {
         Canvas& root = item.canvas->RootCanvas();
         if (root.renderMode != RenderMode::WorldSpace) continue;

@@ -62,6 +62,8 @@ public:
 
 private:
     const std::vector<Canvas*>& SortedCanvases(bool overlays);
+    /// Appends the graphics of the screen canvases (`overlays`) or of the others, in drawing order.
+    void CollectCanvases(std::vector<CanvasItem>& out, const Camera* camera, bool overlays);
     void Visit(SceneObject& object, Canvas& canvas, CanvasItem inherited, const Camera* camera,
                std::vector<CanvasItem>& out, bool isRoot);
     void AddDraw(DrawQueue& queue, const CanvasItem& item, const DrawState& base, float pixelsPerUnit);

@@ -32,6 +32,18 @@ public:
     int calculations = 0;
 };
 
+/// A rectangle that counts how often it is told that it, or one above it, moved.
+class CountedRect : public Engine::RectTransform {
+public:
+    int moves = 0;
+
+protected:
+    void OnPlacementChanged() override {
+        ++moves;
+        RectTransform::OnPlacementChanged();
+    }
+};
+
 class Layout : public Testing::UiTest {
 protected:
     /// The child's rectangle in its parent's units: left, bottom, width, height.
@@ -229,6 +241,36 @@ TEST_F(Layout, AStillInterfaceIsNotLaidOutAgainAndEveryKindOfChangeIs) {
     int settled = group.calculations;
     Step(5);
     EXPECT_EQ(group.calculations, settled);
+}
+
+// A still screen moves none of its elements from frame to frame; a write of the placement an element
+// already has moves nothing either, and any other write moves it and what hangs below it.
+TEST_F(Layout, AStillScreenMovesNothingAndOnlyAChangedPlacementMoves) {
+    Engine::TypeRegistry::Add<CountedRect, Engine::RectTransform>("CountedRect");
+    auto& panel = canvas_->CreateChild("Panel").AddComponent<CountedRect>();
+    panel.SetSizeDelta({200, 100});
+    auto& icon = panel.GetSceneObject().CreateChild("Icon").AddComponent<CountedRect>();
+    icon.SetSizeDelta({50, 50});
+    Step(2);
+    int panelMoves = panel.moves;
+    int iconMoves = icon.moves;
+    Step(3);
+    EXPECT_EQ(panel.moves, panelMoves);
+    EXPECT_EQ(icon.moves, iconMoves);
+
+    panel.SetLocalPosition(panel.LocalPosition());
+    panel.SetLocalRotation(panel.LocalRotation());
+    panel.SetLocalScale(panel.LocalScale());
+    EXPECT_EQ(panel.moves, panelMoves);
+    EXPECT_EQ(icon.moves, iconMoves);
+
+    Engine::Matrix4 iconPlaced = icon.LocalToWorldMatrix();
+    panel.SetLocalScale({2, 2, 1});
+    EXPECT_EQ(panel.moves, panelMoves + 1);
+    EXPECT_EQ(icon.moves, iconMoves + 1);
+    EXPECT_NE(icon.LocalToWorldMatrix(), iconPlaced);
+    panel.SetLocalPosition(panel.LocalPosition() + Engine::Vector3(10, 0, 0));
+    EXPECT_EQ(icon.moves, iconMoves + 2);
 }
 
 // A portrait layout of 1080 x 1920 on screens of other shapes: matched by width, it overflows a
