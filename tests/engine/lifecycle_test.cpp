@@ -194,6 +194,18 @@ TEST_F(Lifecycle, RunStaticsBelongToTheWorld) {
     world_.reset();
     Engine::World next(clock_);
     EXPECT_EQ(next.RunStatic<Counter>().value, 0);
+    // Two worlds at once, asked in turn, each keep their own.
+    next.RunStatic<Counter>().value = 5;
+    {
+        Engine::World beside(clock_);
+        EXPECT_EQ(beside.RunStatic<Counter>().value, 0);
+        beside.RunStatic<Counter>().value = 7;
+        EXPECT_EQ(next.RunStatic<Counter>().value, 5);
+        EXPECT_EQ(beside.RunStatic<Counter>().value, 7);
+    }
+    EXPECT_EQ(next.RunStatic<Counter>().value, 5);
+    Engine::World after(clock_);
+    EXPECT_EQ(after.RunStatic<Counter>().value, 0);
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ Vector4 FrameUv(const ParticleTextureSheet& sheet, int frame) {
     return {left, top, left + width, top + height};
 }
 
+// Far enough from a particle for any turn of its quad about the pivot.
+float ParticleReach(const ParticleSystem& system, const Particle& particle, Vector3 pivot) {
+    Vector3 size = glm::abs(system.CurrentSize(particle));
+    return std::max(size.x, size.y) * (0.71f + glm::length(pivot));
+}
+
 }  // namespace
 
 void ParticleSystemRenderer::Describe(TypeBuilder<ParticleSystemRenderer>& type) {
@@ -42,19 +48,32 @@ Bounds ParticleSystemRenderer::GetBounds() {
     Vector3 max(std::numeric_limits<float>::lowest());
     for (const Particle& particle : system->Particles()) {
         Vector3 centre = local ? Vector3(toWorld * Vector4(particle.position, 1)) : particle.position;
-        Vector3 size = glm::abs(system->CurrentSize(particle));
-        // Far enough for any turn of the quad and its pivot.
-        float reach = std::max(size.x, size.y) * (0.71f + glm::length(pivot));
+        float reach = ParticleReach(*system, particle, pivot);
         min = glm::min(min, centre - reach);
         max = glm::max(max, centre + reach);
     }
     return Bounds::FromMinMax(min, max);
 }
 
+Bounds ParticleSystemRenderer::DrawnBounds(const ParticleSystem& system) {
+    Vector3 min(std::numeric_limits<float>::max());
+    Vector3 max(std::numeric_limits<float>::lowest());
+    float reach = 0;
+    for (const Particle& particle : system.Particles()) {
+        min = glm::min(min, particle.position);
+        max = glm::max(max, particle.position);
+        reach = std::max(reach, ParticleReach(system, particle, pivot));
+    }
+    Bounds centres = Bounds::FromMinMax(min, max);
+    if (system.main.simulationSpace == ParticleSpace::Local)
+        centres = WorldBounds(centres, GetTransform().LocalToWorldMatrix());
+    return Bounds::FromMinMax(centres.Min() - reach, centres.Max() + reach);
+}
+
 void ParticleSystemRenderer::Draw(DrawContext& context) {
     ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!system || system->ParticleCount() == 0) return;
-    if (!context.Sees(GetBounds())) return;
+    if (!context.Sees(DrawnBounds(*system))) return;
     DrawState state = BaseState(context);
     state.block = Block();
     std::span<QuadVertex> quads = context.queue.AddQuads(state, system->ParticleCount());

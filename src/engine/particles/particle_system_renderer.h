@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class ParticleSystem;
+
 /// Billboards face the camera and turn by the particle's z rotation; flat quads lie in the
 /// system's x-y plane, turned by the particle's full rotation.
 enum class ParticleRenderMode : std::uint8_t { Billboard, Flat };
@@ -23,6 +25,12 @@ public:
     /// Moves each quad from its particle, in units of the particle's size along its own axes, so
     /// that it turns about another point (0, 0.5 turns a quad about its bottom edge).
     Vector3 pivot{0};
+
+private:
+    /// A box that holds every quad, a little larger than GetBounds but found without placing each
+    /// particle in the world: the particles' box in the system's space, placed as a whole and grown
+    /// by the farthest reach of a quad from its particle.
+    Bounds DrawnBounds(const ParticleSystem& system);
 };
 
 }  // namespace Engine

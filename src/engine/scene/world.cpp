@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@
 
 namespace Engine {
 namespace {
+
+std::atomic<std::uint64_t> lastWorldSerial{0};
 
 // More steps than this in one frame would only make a slow frame slower.
 constexpr int MaxPhysicsStepsPerFrame = 8;
@@ -45,7 +48,8 @@ void BeginWait(RoutineRecord* record, std::coroutine_handle<> handle, RoutineWai
 }
 }  // namespace Detail
 
-World::World(const Clock& clock) : clock_(clock), startRealSeconds_(clock.RealSeconds()) {
+World::World(const Clock& clock)
+    : clock_(clock), startRealSeconds_(clock.RealSeconds()), serial_(++lastWorldSerial) {
     previous_ = current_;
     current_ = this;
     scenes_.push_back(std::make_unique<Scene>(*this, "Kept", -1));

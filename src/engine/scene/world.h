@@ -150,9 +150,16 @@ public:
     /// Per-run state of a class that would otherwise be static; made on first use.
     template <class T>
     T& RunStatic() {
+        // Most calls ask the same world as the last one on their thread: its answer is kept, and
+        // holds for the world's life, since its states are only ever added.
+        thread_local std::uint64_t askedWorld = 0;
+        thread_local T* answer = nullptr;
+        if (askedWorld == serial_) return *answer;
         auto& slot = statics_[typeid(T)];
         if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-        return *static_cast<T*>(slot.get());
+        answer = static_cast<T*>(slot.get());
+        askedWorld = serial_;
+        return *answer;
     }
 
     // Used by components and routines.
@@ -262,6 +269,7 @@ private:
     std::vector<TaskWait> taskWaits_;
     std::vector<FrameSystem*> systems_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+    const std::uint64_t serial_;  // unique to this world in the process, from 1
     std::unordered_set<std::uint64_t> reportedFailures_;
 
     bool focused_ = true;
