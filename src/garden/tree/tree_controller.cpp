@@ -518,9 +518,7 @@ void TreeController::CompleteLast() {
     auto [part, index] = completing_.back();
     completing_.pop_back();
     unindexed_ += part->Complete() ? 1 : 0;
-    if (boneDensity > 0 && part->isBone && part->startDistance % boneDensity == 0 &&
-        part->endDistance > boneMinEndDistance)
-        foundBones_.push_back({part, index});
+    if (boneDensity > 0 && CarriesBone(*part)) foundBones_.push_back({part, index});
 }
 
 void TreeController::ClearTree() {
@@ -616,8 +614,11 @@ void TreeController::FindBones() {
     }
     // Only segments fork: the segments in creation order are the parts' without the leaves.
     for (BuildBranch* part : branches)
-        if (part->isBone && part->startDistance % boneDensity == 0 && part->endDistance > boneMinEndDistance)
-            bones.push_back(part);
+        if (CarriesBone(*part)) bones.push_back(part);
+}
+
+bool TreeController::CarriesBone(const BuildPart& part) const {
+    return part.isBone && part.startDistance % boneDensity == 0 && part.endDistance > boneMinEndDistance;
 }
 
 // Growth and wind

@@ -193,6 +193,8 @@ private:
         std::size_t branches = 0;
     };
     /// Completes the last part made that is still open, and notes it if it is a bone.
+    /// Whether a part is one of the bones: `boneDensity` must be at least 1.
+    bool CarriesBone(const BuildPart& part) const;
     void CompleteLast();
 
     struct Completed {
